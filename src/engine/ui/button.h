@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/image.h"
+
+namespace engine {
+
+/// Makes its object's rectangle a button, which fires when a touch that began on it is released on it.
+class Button : public Component {
+public:
+    /// What it does, for tests and tools: "Store.SetStore(1)".
+    std::string name;
+    Action onClick;
+    /// A button that is not interactable still keeps touches from what lies behind it.
+    bool interactable = true;
+
+    /// Drawn in place of the sprite of the Image on the same object; that sprite itself is left alone.
+    /// Where one is empty, the image is darkened or greyed instead.
+    Sprite pressedSprite;
+    Sprite disabledSprite;
+
+    bool IsPressed() const { return mPressed; }
+    /// The Image on the same object.
+    Ref<Image> image() const;
+
+private:
+    friend class UiInput;
+
+    bool mPressed = false;
+};
+
+/// While it is shown, no touch reaches the buttons and scroll views that are drawn before its object.
+class Modal : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+/// Shows a part of a larger child, which a drag or the wheel moves. It works in real time.
+class ScrollView : public Component {
+public:
+    Axis axis = Axis::Horizontal;
+    /// The content glides on after a drag.
+    bool inertia = true;
+    Ref<Rect> content;
+
+    /// How far the content has moved from its start, the left or the top.
+    float Offset() const;
+    /// Kept within what the content allows.
+    void SetOffset(float offset);
+    /// Scrolls an element of the content to the start of the view, as far as the content allows.
+    void ScrollToStart(const Object& element);
+    /// Scrolls as little as brings an element wholly into view.
+    void Reveal(const Object& element);
+};
+
+/// Adds a clipped scroll view, and its content, which starts as large as the view.
+ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, Axis axis);
+
+}  // namespace engine
