@@ -1,0 +1,83 @@
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files/descriptor.h"
+
+namespace platform {
+namespace {
+
+/// Leaves room for the suffix of a file that is being written.
+constexpr std::size_t kLongestFileName = 200;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteNewFile(const std::string& path, std::string_view bytes, Durability durability) {
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file) return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    if (durability == Durability::Synced && fsync(file.Number()) != 0) return LastError();
+    return {};
+}
+
+/// Makes a rename last. Some file systems cannot sync a folder, and the file is in place either way.
+void SyncFolder(const std::filesystem::path& path) {
+    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) fsync(folder.Number());
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[1 << 16];
+    while (bytes.size() <= limit) {
+        const ssize_t count = read(file.Number(), chunk, sizeof chunk);
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(chunk, count);
+        if (count < 0 && errno != EINTR) break;
+    }
+    return std::nullopt;
+}
+
+std::error_code WriteFileSafely(const std::string& path, std::string_view bytes, Durability durability) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+    if (!error) std::filesystem::create_directories(folder, error);
+    if (error) return error;
+
+    const std::string draft = path + ".new";
+    error = WriteNewFile(draft, bytes, durability);
+    if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = LastError();
+    if (error) {
+        unlink(draft.c_str());
+    } else if (durability == Durability::Synced) {
+        SyncFolder(folder);
+    }
+    return error;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    const auto isUnsafe = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
+    return !name.empty() && name.size() <= kLongestFileName && name.front() != '.' &&
+           std::none_of(name.begin(), name.end(), isUnsafe);
+}
+
+}  // namespace platform
