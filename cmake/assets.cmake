@@ -1,5 +1,16 @@
+# The game carries its own copies of the system's fonts, from the packages fonts-nanum and fonts-tlwg-loma-otf.
+foreach(face NanumSquareRoundB.ttf NanumBarunGothicBold.ttf Loma-Bold.otf)
+    find_file(FONT_${face} ${face} PATH_SUFFIXES share/fonts/truetype/nanum share/fonts/opentype/tlwg REQUIRED)
+    list(APPEND fonts ${FONT_${face}})
+endforeach()
+
 # Bakes assets/ into <build>/assets. The baker runs in every build and works out for itself what has changed.
-add_custom_target(assets ALL COMMAND baker COMMENT "Baking assets" VERBATIM)
+add_custom_target(assets ALL
+    COMMAND baker
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/assets/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fonts} ${PROJECT_BINARY_DIR}/assets/fonts
+    COMMENT "Baking assets"
+    VERBATIM)
 
 add_custom_target(contact-sheets
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${PROJECT_BINARY_DIR}/contact-sheets

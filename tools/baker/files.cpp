@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "source_error.h"
+#include "words.h"
 
 namespace baker {
 
@@ -23,6 +24,18 @@ nlohmann::json ReadJson(const Path& file) {
     } catch (const nlohmann::json::exception& error) {
         throw SourceError(file, error.what());
     }
+}
+
+std::vector<SourceLine> ReadLines(const Path& file) {
+    std::vector<SourceLine> lines;
+    long number = 0;
+    for (std::string& text : Split(ReadFile(file), '\n')) {
+        ++number;
+        if (text.ends_with('\r')) text.pop_back();
+        const size_t start = text.find_first_not_of(" \t");
+        if (start != std::string::npos && text[start] != '#') lines.push_back({number, std::move(text)});
+    }
+    return lines;
 }
 
 void WriteFile(const Path& file, std::string_view content) {

@@ -10,8 +10,16 @@ namespace baker {
 
 using Path = std::filesystem::path;
 
+struct SourceLine {
+    long number = 0;
+    std::string text;
+};
+
 std::string ReadFile(const Path& file);
 nlohmann::json ReadJson(const Path& file);
+
+/// The lines that are neither blank nor `#` comments.
+std::vector<SourceLine> ReadLines(const Path& file);
 
 /// Makes the folders on the way.
 void WriteFile(const Path& file, std::string_view content);

@@ -42,6 +42,14 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
+void CheckAssetName(std::string_view name) {
+    constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-/";
+    const bool isPlain = name.find_first_not_of(kAllowed) == std::string_view::npos;
+    if (!isPlain || name.empty() || name.starts_with('/') || name.ends_with('/')) {
+        throw Malformed("\"" + std::string(name) + "\" is not a name of letters, digits, _, - and inner slashes");
+    }
+}
+
 double ToNumber(std::string_view word) {
     return Convert<double>(word, "a number");
 }

@@ -12,8 +12,6 @@
 namespace baker {
 namespace {
 
-constexpr const char* kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
-
 /// What stands between each `opening` and the next of the `closers`.
 std::vector<std::string> Between(std::string_view text, std::string_view opening, std::string_view closers) {
     std::vector<std::string> found;
@@ -42,8 +40,7 @@ void ReadMarks(const std::string& text, Picture& picture) {
 
 void ReadSetting(const std::string& name, const std::string& value, Picture& picture) {
     if (name == "data-sprite") {
-        const bool isPlain = value.find_first_not_of(std::string(kNameLetters) + "/") == std::string::npos;
-        if (!isPlain || value.empty() || value.starts_with('/')) throw Malformed("\"" + value + "\" is no good name");
+        CheckAssetName(value);
         picture.name = value;
     } else if (name == "data-box") {
         const auto box = ToNumbers<4>(Words(value), name);
