@@ -83,6 +83,8 @@ public:
     UiInput& uiInput() const { return *mUiInput; }
     const FrameInput& input() const { return mInput; }
     int inputLocks = 0;
+    /// Keeps the rest of this frame from seeing its back key.
+    void SwallowBackKey() { mInput.backPressed = false; }
 
     /// Builds a tree inert as the last child of `parent`, then activates it.
     Object& Build(Object& parent, std::string name, const std::function<void(Object&)>& build);

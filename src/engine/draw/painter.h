@@ -37,8 +37,9 @@ private:
     void PaintInTreeOrder(Object& object, float opacity);
     void PaintGraphic(Graphic& graphic, float opacity);
     void Enter(const Pose& pose);
+    std::array<Vec2, 4> ToPixels(std::array<Vec2, 4> points) const;
     Box ToPixels(const Box& local) const;
-    /// Corners go from the top left, clockwise.
+    /// Corners are in pixels, from the top left, clockwise.
     void Emit(const Texture* texture, const std::array<Vec2, 4>& corners, Colour colour, const Box& uv, Blend blend);
 
     DrawList& mList;

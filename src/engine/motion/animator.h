@@ -47,6 +47,8 @@ public:
 private:
     void OnShow() override { Rebind(); }
     void OnUpdate() override;
+    const Clip& clip() const { return mClips[mClip].second; }
+    int FrameCount() const;
     void Play(std::size_t clip);
     /// False if an event started another clip, or stopped or hid this animator.
     bool BeginFrame(int frame);

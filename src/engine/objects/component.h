@@ -112,6 +112,7 @@ private:
     void Report(const std::exception& failure, const char* place) const;
     RoutineHandle Launch(Routine routine, MethodName name);
     void StopNamed(MethodName name);
+    void StopWhere(const std::function<bool(const Task&)>& test);
     void Release(Task& task);
     CallHandle Schedule(float seconds, Action action, MethodName name);
     void CancelNamed(MethodName name);

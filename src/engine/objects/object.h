@@ -151,6 +151,8 @@ private:
     void Refresh();
     void MarkShown(std::vector<Component*>& changed);
     void VisitActive(const std::function<void(Component&)>& visit) const;
+    /// Chooses the local place that gives this pose under the present parent.
+    void TakePose(const Pose& pose);
     void MarkPoseStale();
     const Pose& UpdatePose() const;
 
