@@ -90,7 +90,9 @@ void World::Update() {
     });
 }
 
-Tween& World::AddTween(std::unique_ptr<Tween> tween) { return *mTweens.emplace_back(std::move(tween)); }
+Tween& World::AddTween(std::unique_ptr<Tween> tween) {
+    return *mTweens.emplace_back(std::move(tween));
+}
 
 void World::AdvanceTweens() {
     for (std::size_t i = 0, count = mTweens.size(); i < count; ++i) {
@@ -162,7 +164,9 @@ void World::TellShown(const char* hook, const std::function<void(Component&)>& t
     }
 }
 
-int World::ObjectCount() const { return CountDescendants(*mSceneRoot) + CountDescendants(*mPersistentRoot); }
+int World::ObjectCount() const {
+    return CountDescendants(*mSceneRoot) + CountDescendants(*mPersistentRoot);
+}
 
 void World::AddTagged(Object& object) {
     std::erase_if(mTagged, [&object](const Ref<Object>& entry) { return !entry || entry.Get() == &object; });

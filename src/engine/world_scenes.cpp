@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void World::AddScene(std::string name, SceneBuilder build) { mScenes[std::move(name)] = std::move(build); }
+void World::AddScene(std::string name, SceneBuilder build) {
+    mScenes[std::move(name)] = std::move(build);
+}
 
-void World::OpenScene(const std::string& name) { ReplaceScene(name, BuildScene(name)); }
+void World::OpenScene(const std::string& name) {
+    ReplaceScene(name, BuildScene(name));
+}
 
 std::shared_ptr<const SceneLoad> World::LoadSceneAsync(const std::string& name, float minimumSeconds) {
     if (!mScenes.contains(name)) throw std::logic_error("There is no scene \"" + name + "\"");
@@ -25,7 +29,8 @@ void World::AdvanceLoad() {
         mLoad->root = BuildScene(mLoad->name);
     } else if (mLoad->status->progress < 1) {
         const bool waited = HasCome(mLoad->start + mLoad->minimumSeconds, Time::RealNow());
-        mLoad->status->progress = waited ? 1 : static_cast<float>(Time::RealNow() - mLoad->start) / mLoad->minimumSeconds;
+        mLoad->status->progress =
+            waited ? 1 : static_cast<float>(Time::RealNow() - mLoad->start) / mLoad->minimumSeconds;
     } else {
         Load load = *std::exchange(mLoad, std::nullopt);
         ReplaceScene(std::move(load.name), std::move(load.root));

@@ -13,7 +13,9 @@ std::chrono::year_month MonthOf(const DateTime& date) {
     return std::chrono::year(date.year) / std::chrono::month(static_cast<unsigned>(date.month));
 }
 
-std::uint32_t Draw() { return World::Current().oracle().NextRandom(); }
+std::uint32_t Draw() {
+    return World::Current().oracle().NextRandom();
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ std::uint32_t Scatter(std::uint64_t value) {
 }
 
 // The stride is odd and huge, so that neighbouring seeds do not give the same sequence a few draws apart.
-std::uint32_t SeededOracle::NextRandom() { return Scatter(mState += 0xd1342543de82ef95); }
+std::uint32_t SeededOracle::NextRandom() {
+    return Scatter(mState += 0xd1342543de82ef95);
+}
 
 int Random::Range(int from, int to) {
     const std::int64_t span = std::int64_t{to} - from;
@@ -53,6 +57,8 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Range(0.f, 1.f));
 }
 
-DateTime Calendar::Now() { return World::Current().oracle().Now(); }
+DateTime Calendar::Now() {
+    return World::Current().oracle().Now();
+}
 
 }  // namespace engine

@@ -5,8 +5,12 @@
 namespace engine {
 namespace {
 
-glm::quat ToGlm(Rotation rotation) { return {rotation.w, rotation.x, rotation.y, rotation.z}; }
-Rotation FromGlm(glm::quat quaternion) { return {quaternion.x, quaternion.y, quaternion.z, quaternion.w}; }
+glm::quat ToGlm(Rotation rotation) {
+    return {rotation.w, rotation.x, rotation.y, rotation.z};
+}
+Rotation FromGlm(glm::quat quaternion) {
+    return {quaternion.x, quaternion.y, quaternion.z, quaternion.w};
+}
 
 glm::quat About(Vec3 axis, float degrees) {
     return degrees == 0 ? ToGlm({}) : glm::angleAxis(Radians(degrees), axis);
@@ -23,8 +27,12 @@ Rotation Rotation::Between(Rotation from, Rotation to, float t) {
 }
 
 // Normalised, or an object that turns a little each frame would slowly grow or shrink.
-Rotation Rotation::operator*(Rotation first) const { return FromGlm(glm::normalize(ToGlm(*this) * ToGlm(first))); }
+Rotation Rotation::operator*(Rotation first) const {
+    return FromGlm(glm::normalize(ToGlm(*this) * ToGlm(first)));
+}
 
-Vec3 Rotation::operator*(Vec3 vector) const { return ToGlm(*this) * vector; }
+Vec3 Rotation::operator*(Vec3 vector) const {
+    return ToGlm(*this) * vector;
+}
 
 }  // namespace engine

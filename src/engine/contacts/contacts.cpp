@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Contacts::Add(Trigger& trigger) { mEntries.push_back({&trigger, mNextId++}); }
+void Contacts::Add(Trigger& trigger) {
+    mEntries.push_back({&trigger, mNextId++});
+}
 
 void Contacts::Remove(const Trigger& trigger) {
     std::erase_if(mEntries, [&trigger](const Entry& entry) { return entry.trigger == &trigger; });

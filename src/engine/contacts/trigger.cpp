@@ -14,11 +14,17 @@ bool Area::Touches(const Area& other) const {
     return glm::dot(gap, gap) <= reach * reach;
 }
 
-void Trigger::OnShow() { World::Current().contacts().Add(*this); }
+void Trigger::OnShow() {
+    World::Current().contacts().Add(*this);
+}
 
-void Trigger::OnHide() { World::Current().contacts().Remove(*this); }
+void Trigger::OnHide() {
+    World::Current().contacts().Remove(*this);
+}
 
-Area BoxTrigger::WorldArea() const { return {object().WorldPose().ToWorld(Box::Around(offset, size))}; }
+Area BoxTrigger::WorldArea() const {
+    return {object().WorldPose().ToWorld(Box::Around(offset, size))};
+}
 
 Area CircleTrigger::WorldArea() const {
     const Pose& pose = object().WorldPose();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void SpriteRenderer::Draw(Painter& painter) { painter.Stamp(sprite, {}, 1 / kPictureUnitsPerWorldUnit, 0, colour, blend); }
+void SpriteRenderer::Draw(Painter& painter) {
+    painter.Stamp(sprite, {}, 1 / kPictureUnitsPerWorldUnit, 0, colour, blend);
+}
 
 }  // namespace engine

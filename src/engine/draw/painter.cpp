@@ -24,7 +24,9 @@ Box BoundsOf(const std::array<Vec2, 4>& points) {
             glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]))};
 }
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
+}
 
 }  // namespace
 
@@ -121,11 +123,17 @@ std::array<Vec2, 4> Painter::ToPixels(std::array<Vec2, 4> points) const {
     return points;
 }
 
-Box Painter::ToPixels(const Box& local) const { return BoundsOf(ToPixels(CornersOf(local))); }
+Box Painter::ToPixels(const Box& local) const {
+    return BoundsOf(ToPixels(CornersOf(local)));
+}
 
-float Painter::PixelsPerUnit() const { return std::max(glm::length(mXAxis), glm::length(mYAxis)); }
+float Painter::PixelsPerUnit() const {
+    return std::max(glm::length(mXAxis), glm::length(mYAxis));
+}
 
-bool Painter::Sees(const Box& box) const { return ToPixels(box).Overlaps(mClip); }
+bool Painter::Sees(const Box& box) const {
+    return ToPixels(box).Overlaps(mClip);
+}
 
 void Painter::Quad(const Texture* texture, const Box& box, Colour colour, const Box& uv, Blend blend) {
     Emit(texture, ToPixels(CornersOf(box)), colour, uv, blend);
@@ -133,7 +141,8 @@ void Painter::Quad(const Texture* texture, const Box& box, Colour colour, const 
 
 void Painter::Stamp(const Sprite& sprite, Vec2 at, float scale, float degrees, Colour colour, Blend blend) {
     if (!sprite || !sprite->texture) return;
-    const Vec2 right = degrees == 0 ? Vec2(scale, 0) : Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * scale;
+    const Vec2 right =
+        degrees == 0 ? Vec2(scale, 0) : Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * scale;
     std::array<Vec2, 4> corners = CornersOf(sprite->box);
     for (Vec2& corner : corners) corner = at + right * corner.x + Vec2(-right.y, right.x) * corner.y;
     Emit(sprite->texture.get(), ToPixels(corners), colour, {{0, 0}, {1, 1}}, blend);

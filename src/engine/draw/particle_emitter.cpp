@@ -10,9 +10,13 @@
 
 namespace engine {
 
-ParticleEmitter::ParticleEmitter(Settings settings, int order) : settings(std::move(settings)) { sortingOrder = order; }
+ParticleEmitter::ParticleEmitter(Settings settings, int order) : settings(std::move(settings)) {
+    sortingOrder = order;
+}
 
-double ParticleEmitter::Clock() const { return settings.realTime ? Time::RealNow() : Time::Now(); }
+double ParticleEmitter::Clock() const {
+    return settings.realTime ? Time::RealNow() : Time::Now();
+}
 
 void ParticleEmitter::OnShow() {
     mStart = Clock();

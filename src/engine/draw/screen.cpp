@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Vec2 Screen::CanvasSize() const { return mSize / std::min(mSize.x / kReferenceSize.x, mSize.y / kReferenceSize.y); }
+Vec2 Screen::CanvasSize() const {
+    return mSize / std::min(mSize.x / kReferenceSize.x, mSize.y / kReferenceSize.y);
+}
 
 Box Screen::Viewport() const {
     const Vec2 size = glm::round(mSize * std::min(mWindowSize.x / mSize.x, mWindowSize.y / mSize.y));
@@ -32,6 +34,8 @@ void Screen::StartScene() {
     cameraSize = kDefaultCameraSize;
 }
 
-Screen& CurrentScreen() { return World::Current().screen(); }
+Screen& CurrentScreen() {
+    return World::Current().screen();
+}
 
 }  // namespace engine

@@ -13,13 +13,21 @@ const FrameInput& Polled() {
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return Polled().touches; }
+const std::vector<Touch>& Input::Touches() {
+    return Polled().touches;
+}
 
-bool Input::PrimaryPressed() { return !Touches().empty() && Touches().front().phase == TouchPhase::Began; }
+bool Input::PrimaryPressed() {
+    return !Touches().empty() && Touches().front().phase == TouchPhase::Began;
+}
 
-bool Input::BackPressed() { return Polled().backPressed; }
+bool Input::BackPressed() {
+    return Polled().backPressed;
+}
 
-bool InputLock::BackPressed() const { return World::Current().input().backPressed; }
+bool InputLock::BackPressed() const {
+    return World::Current().input().backPressed;
+}
 
 void InputLock::OnShow() {
     mHeld = true;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Animator::Add(std::string trigger, Clip clip) { mClips.emplace_back(std::move(trigger), std::move(clip)); }
+void Animator::Add(std::string trigger, Clip clip) {
+    mClips.emplace_back(std::move(trigger), std::move(clip));
+}
 
 void Animator::SetTrigger(std::string_view trigger) {
     const auto match = std::ranges::find_if(mClips, [trigger](const auto& entry) { return entry.first == trigger; });
@@ -25,7 +27,9 @@ float Animator::NormalisedTime() const {
     return FrameCount() == 0 ? 0 : static_cast<float>(mRounds) + mPosition / static_cast<float>(FrameCount());
 }
 
-int Animator::FrameCount() const { return mClips.empty() ? 0 : static_cast<int>(clip().frames.size()); }
+int Animator::FrameCount() const {
+    return mClips.empty() ? 0 : static_cast<int>(clip().frames.size());
+}
 
 void Animator::Play(std::size_t clip) {
     mClip = clip;

@@ -11,7 +11,9 @@ constexpr float kGravity = 9.81f;
 
 }  // namespace
 
-void DynamicBody::AddForce(Vec2 force) { velocity += force * kPhysicsStep; }
+void DynamicBody::AddForce(Vec2 force) {
+    velocity += force * kPhysicsStep;
+}
 
 void DynamicBody::OnUpdate() {
     if (!dynamic) return;

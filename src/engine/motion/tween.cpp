@@ -113,9 +113,10 @@ Tween::Handle Tween::ScaleZ(Object& object, float to, float seconds, Ease ease) 
 }
 
 Tween::Handle Tween::Rotate(Object& object, Vec3 degrees, float seconds, Ease ease) {
-    return Run(object, seconds, ease, [&object, from = object.WorldRotation(), to = Rotation::Euler(degrees)](float done) {
-        object.SetRotation(Rotation::Between(from, to, done));
-    });
+    return Run(object, seconds, ease,
+               [&object, from = object.WorldRotation(), to = Rotation::Euler(degrees)](float done) {
+                   object.SetRotation(Rotation::Between(from, to, done));
+               });
 }
 
 Tween::Handle Tween::Tint(Graphic& graphic, Colour to, float seconds, Ease ease) {

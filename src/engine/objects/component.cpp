@@ -9,7 +9,9 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-bool Component::IsShown() const { return mEnabled && mObject && mObject->IsShown(); }
+bool Component::IsShown() const {
+    return mEnabled && mObject && mObject->IsShown();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == mEnabled) return;
@@ -91,7 +93,8 @@ CallHandle Component::Schedule(float seconds, Action action, MethodName name) {
 }
 
 void Component::Cancel(CallHandle call) {
-    if (call) std::erase_if(call->mOwner.mCalls, [target = call.Get()](const auto& each) { return each.get() == target; });
+    if (call)
+        std::erase_if(call->mOwner.mCalls, [target = call.Get()](const auto& each) { return each.get() == target; });
 }
 
 void Component::CancelNamed(MethodName name) {

@@ -10,9 +10,13 @@ namespace engine {
 
 Object::Object(std::string name) : mName(std::move(name)) {}
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+}
 
-std::string Object::Path() const { return mParent ? mParent->Path() + "/" + mName : mName; }
+std::string Object::Path() const {
+    return mParent ? mParent->Path() + "/" + mName : mName;
+}
 
 void Object::SetTag(std::string tag) {
     mTag = std::move(tag);
@@ -54,7 +58,8 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::SetParent(Object& parent) {
-    if (!mParent || parent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become a child of " + parent.Path());
+    if (!mParent || parent.IsWithin(*this))
+        throw std::logic_error(Path() + " cannot become a child of " + parent.Path());
     const Pose pose = WorldPose();
     parent.Adopt(Detach());
     TakePose(pose);
@@ -65,7 +70,9 @@ void Object::BringToFront() {
     if (Object* parent = mParent) parent->Adopt(Detach());
 }
 
-void Object::MakePersistent() { SetParent(World::Current().PersistentRoot()); }
+void Object::MakePersistent() {
+    SetParent(World::Current().PersistentRoot());
+}
 
 bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (mParent && mParent->IsWithin(ancestor));
@@ -76,9 +83,13 @@ void Object::Destroy() {
     if (!std::exchange(mDoomed, true)) World::Current().Doom(*this);
 }
 
-void Object::DestroyAfter(float seconds) { World::Current().scheduler().DestroyAfter(seconds, *this); }
+void Object::DestroyAfter(float seconds) {
+    World::Current().scheduler().DestroyAfter(seconds, *this);
+}
 
-bool Object::IsDoomed() const { return mDoomed || (mParent && mParent->IsDoomed()); }
+bool Object::IsDoomed() const {
+    return mDoomed || (mParent && mParent->IsDoomed());
+}
 
 void Object::SetActive(bool active) {
     if (active == mActive) return;
@@ -118,6 +129,8 @@ void Object::VisitActive(const std::function<void(Component&)>& visit) const {
     for (const Object* child : ActiveChildren()) child->VisitActive(visit);
 }
 
-Ref<Object> FindWithTag(std::string_view tag) { return World::Current().FindTagged(tag); }
+Ref<Object> FindWithTag(std::string_view tag) {
+    return World::Current().FindTagged(tag);
+}
 
 }  // namespace engine

@@ -24,9 +24,13 @@ void Object::SetPosition(Vec3 position) {
     SetLocalPosition(mParent ? mParent->WorldPose().ToLocal(position) : position);
 }
 
-void Object::SetX(float x) { SetPosition({x, Position().y, Position().z}); }
+void Object::SetX(float x) {
+    SetPosition({x, Position().y, Position().z});
+}
 
-void Object::SetY(float y) { SetPosition({Position().x, y, Position().z}); }
+void Object::SetY(float y) {
+    SetPosition({Position().x, y, Position().z});
+}
 
 void Object::SetLocalPosition(Vec3 position) {
     mLocalPosition = position;

@@ -57,7 +57,9 @@ Resources::Resources(std::string folder) : mFolder(std::move(folder)) {
     }
 }
 
-std::string Resources::PathOf(std::string_view file) const { return mFolder + "/" + std::string(file); }
+std::string Resources::PathOf(std::string_view file) const {
+    return mFolder + "/" + std::string(file);
+}
 
 std::optional<std::string> Resources::Read(std::string_view file) const {
     const std::ifstream stream(PathOf(file), std::ios::binary);
@@ -72,12 +74,20 @@ Sprite Resources::FindSprite(std::string_view name) const {
     return entry == mSprites.end() ? Sprite() : entry->second;
 }
 
-std::vector<Sprite> Resources::SpritesIn(std::string_view folder) const { return InFolder(mSprites, folder); }
+std::vector<Sprite> Resources::SpritesIn(std::string_view folder) const {
+    return InFolder(mSprites, folder);
+}
 
-void Resources::AddTemplate(std::string path, Template recipe) { mTemplates[std::move(path)] = std::move(recipe); }
+void Resources::AddTemplate(std::string path, Template recipe) {
+    mTemplates[std::move(path)] = std::move(recipe);
+}
 
-std::vector<Template> Resources::TemplatesIn(std::string_view folder) const { return InFolder(mTemplates, folder); }
+std::vector<Template> Resources::TemplatesIn(std::string_view folder) const {
+    return InFolder(mTemplates, folder);
+}
 
-Resources& CurrentResources() { return World::Current().resources(); }
+Resources& CurrentResources() {
+    return World::Current().resources();
+}
 
 }  // namespace engine

@@ -35,6 +35,8 @@ void Scheduler::RunDue() {
     Drain(mDueTasks, [](Task& task) { task.Resume(); });
 }
 
-void Scheduler::DestroyAfter(float seconds, Object& object) { mRemovals.Add(From(mGame, seconds), object); }
+void Scheduler::DestroyAfter(float seconds, Object& object) {
+    mRemovals.Add(From(mGame, seconds), object);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 class Object;
 
 /// Whether a clock has reached a moment. The slack lets six frames of 1/60 s count as 0.1 s however both were rounded.
-inline bool HasCome(double moment, double now) { return moment <= now + 1e-5; }
+inline bool HasCome(double moment, double now) {
+    return moment <= now + 1e-5;
+}
 
 /// Things that sleep until a moment, and cost nothing until then.
 template <class T>

@@ -5,18 +5,32 @@
 
 namespace engine::Time {
 
-float Delta() { return World::Current().scheduler().game().delta; }
+float Delta() {
+    return World::Current().scheduler().game().delta;
+}
 
-float RealDelta() { return World::Current().scheduler().real().delta; }
+float RealDelta() {
+    return World::Current().scheduler().real().delta;
+}
 
-double Now() { return World::Current().scheduler().game().now; }
+double Now() {
+    return World::Current().scheduler().game().now;
+}
 
-double RealNow() { return World::Current().scheduler().real().now; }
+double RealNow() {
+    return World::Current().scheduler().real().now;
+}
 
-std::uint64_t Frame() { return World::Current().scheduler().frame(); }
+std::uint64_t Frame() {
+    return World::Current().scheduler().frame();
+}
 
-float Scale() { return World::Current().scheduler().timeScale; }
+float Scale() {
+    return World::Current().scheduler().timeScale;
+}
 
-void SetScale(float scale) { World::Current().scheduler().timeScale = scale > 0 ? scale : 0; }
+void SetScale(float scale) {
+    World::Current().scheduler().timeScale = scale > 0 ? scale : 0;
+}
 
 }  // namespace engine::Time
