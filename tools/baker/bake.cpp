@@ -6,6 +6,7 @@
 
 #include "output_folder.h"
 #include "pictures/bake_pictures.h"
+#include "sounds/bake_sounds.h"
 #include "source_error.h"
 #include "tables/bake_data.h"
 #include "tables/bake_texts.h"
@@ -27,6 +28,7 @@ void Bake(const Path& assets, const Path& baked) {
         CopySettings(assets / "settings.json", output);
         BakeData(assets / "data", output);
         BakeTexts(assets / "text", output);
+        BakeSounds(assets / "sound", output);
         BakePictures(assets / "art", output);
         output.RemoveStale();
     } catch (...) {
