@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "source_error.h"
@@ -116,18 +117,35 @@ private:
     std::set<std::string> mIds;
 };
 
+using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+Document Parse(const Path& file) {
+    static std::once_flag started;
+    std::call_once(started, xmlInitParser);
+
+    // The first complaint is the one that helps; the others follow from it.
+    struct Complaint {
+        long line = 1;
+        std::string reason;
+    } first;
+    const std::string text = ReadFile(file);
+    xmlSetStructuredErrorFunc(&first, [](void* context, auto* error) {
+        auto& complaint = *static_cast<Complaint*>(context);
+        if (complaint.reason.empty() && error->level == XML_ERR_FATAL) complaint = {error->line, error->message};
+    });
+    Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET),
+                      xmlFreeDoc);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+
+    if (document) return document;
+    throw SourceError(file, first.line, first.reason.empty() ? "holds no SVG" : Split(first.reason, '\n').front());
+}
+
 }  // namespace
 
 SvgFile SvgFile::Read(const Path& file) {
-    const std::string text = ReadFile(file);
-    constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions), xmlFreeDoc);
-    if (document) return Reader(file).Read(*xmlDocGetRootElement(document.get()));
-
-    const xmlError* error = xmlGetLastError();
-    if (text.empty() || !error) throw SourceError(file, "holds no SVG");
-    throw SourceError(file, error->line, Split(error->message, '\n').front());
+    const Document document = Parse(file);
+    return Reader(file).Read(*xmlDocGetRootElement(document.get()));
 }
 
 }  // namespace baker

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "tools/baker/bakery.h"
+
+namespace baker {
+namespace {
+
+using Json = nlohmann::json;
+using Rgba = std::array<uint8_t, 4>;
+
+struct Png {
+    png_image header{.version = PNG_IMAGE_VERSION};
+    std::vector<Rgba> pixels;
+
+    explicit Png(const std::filesystem::path& file) {
+        if (!png_image_begin_read_from_file(&header, file.c_str())) throw std::runtime_error(header.message);
+        header.format = PNG_FORMAT_RGBA;
+        pixels.resize(size_t{header.width} * header.height);
+        png_image_finish_read(&header, nullptr, pixels.data(), 0, nullptr);
+    }
+
+    Rgba At(size_t x, size_t y) const { return pixels.at(y * header.width + x); }
+};
+
+TEST(BakedPictures, InkGetsAClearMarginThatCarriesItsColour) {
+    Bakery bakery;
+    bakery.Bake({{"art/a.svg", Svg(R"x(
+        <clipPath id="window"><rect x="-10" y="-30" width="20" height="30"/></clipPath>
+        <g data-sprite="pane" data-marks="hand 4 -8 45; head 0 -30 0">
+          <circle r="400" fill="#f00" fill-opacity=".2" clip-path="url(#window)"/>
+        </g>)x")}});
+
+    EXPECT_EQ(bakery.BakedJson("pictures/index.json")["pane"],
+              Json::parse(R"({"box": [-11, -31, 22, 32], "marks": {"hand": [4, -8, 45], "head": [0, -30, 0]}})"));
+    const Png pane(bakery.Baked("pictures/pane.png"));
+    EXPECT_EQ(pane.header.width, 44);
+    EXPECT_EQ(pane.At(2, 20), (Rgba{255, 0, 0, 51}));
+    EXPECT_EQ(pane.At(1, 20), (Rgba{255, 0, 0, 0}));
+}
+
+TEST(BakedPictures, RowsFillInTheSheetAndThePartsThatItSees) {
+    Bakery bakery;
+    const auto run = bakery.Bake(
+        {{"art/_far.svg", Svg(R"(<style>.metal{fill:{{metal.base}}}</style><rect id="blade" width="1" height="1"/>)")},
+         {"art/gear/_near.svg", Svg(R"(<rect id="blade" class="metal" width="8" height="8"/>)")},
+         {"art/gear/a.svg", Svg(R"(<g data-sprite="gear/{{index+1}}" data-box="0 0 8 8" data-slice="{{n}} 1 2 3"
+                                      data-density="1"><use href="#{{shape}}"/></g>)")},
+         {"art/gear/a.json", R"({"palettes": {"ruby": {"base": "#f00"}, "jade": {"base": "#0f0"}},
+                                 "defaults": {"shape": "blade", "metal": "ruby"}, "rows": [{}, {"metal": "jade"}]})"}},
+        "contact-sheets");
+
+    EXPECT_EQ(Png(bakery.Baked("pictures/gear/001.png")).At(7, 7), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Png(bakery.Baked("pictures/gear/002.png")).At(7, 7), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(bakery.BakedJson("pictures/index.json")["gear/002"],
+              Json::parse(R"({"box": [0, 0, 8, 8], "slice": [1, 1, 2, 3]})"));
+    EXPECT_THAT(Png(bakery.Baked("../contact-sheets/gear-1.png")).pixels,
+                testing::IsSupersetOf({Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}}))
+        << run.messages;
+}
+
+}  // namespace
+}  // namespace baker
