@@ -27,6 +27,7 @@ TEST(Baker, AMalformedSourceFailsWithItsPlaceAndTheReason) {
         {{{"art/a.svg", Svg("\n<g></path>\n<g>\n")}}, "a.svg:2", "tag mismatch"},
         {{{"art/a.svg", Sheet(named)}, {"art/b.svg", Sheet(named)}}, "b.svg:2", "already drawn"},
         {{{"art/a.svg", Sheet(named, R"(<use href="#hat"/>)")}}, "a.svg:2", "#hat"},
+        {{{"art/a.svg", Sheet(named, R"(<use href="picture:hat"/>)")}}, "a.svg:2", "hat cannot be borrowed"},
         {{{"art/a.svg", Sheet(named, R"x(<circle r="5" fill="url(#sky)"/>)x")}}, "a.svg:2", "#sky"},
         {{{"art/a.svg", Sheet(R"(data-sprite="{{hue}}")")}, {"art/a.json", R"({"rows": [{"hue": "red"}, {}]})"}},
          "a.svg:2",

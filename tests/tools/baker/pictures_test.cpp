@@ -62,5 +62,24 @@ TEST(BakedPictures, RowsFillInTheSheetAndThePartsThatItSees) {
         << run.messages;
 }
 
+TEST(BakedPictures, ABorrowedPictureKeepsItsOwnPartsAndFollowsItsSource) {
+    const auto lender = [](const std::string& colour) {
+        return Svg("<style>.cloth{fill:" + colour +
+                   R"(}</style><rect id="coat" class="plain cloth" width="4" height="4"/>
+                   <g data-sprite="guest"><use href="#coat"/></g>)");
+    };
+    Bakery bakery;
+    bakery.Bake({{"art/guest.svg", lender("#f00")}, {"art/host.svg", Svg(R"(
+        <style>.cloth{fill:#00f}</style><rect id="coat" class="cloth" width="8" height="8"/>
+        <g data-sprite="host" data-box="0 0 8 8" data-density="1"><use href="#coat"/><use href="picture:guest" x="4"/></g>)")}});
+
+    const Png host(bakery.Baked("pictures/host.png"));
+    EXPECT_EQ(host.At(6, 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(host.At(6, 6), (Rgba{0, 0, 255, 255}));
+
+    bakery.Bake({{"art/guest.svg", lender("#0f0")}});
+    EXPECT_EQ(Png(bakery.Baked("pictures/host.png")).At(6, 2), (Rgba{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace baker

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "parallel.h"
+#include "pictures/borrowing.h"
 #include "pictures/rasteriser.h"
 #include "pictures/sheet.h"
 #include "source_error.h"
@@ -75,8 +76,9 @@ nlohmann::json Bake(const Picture& picture, OutputFolder& output) {
 }  // namespace
 
 void BakePictures(const Path& art, OutputFolder& output) {
-    const std::vector<Picture> pictures = CutAllSheets(art);
+    std::vector<Picture> pictures = CutAllSheets(art);
     RefuseDuplicates(pictures);
+    LendPictures(pictures);
 
     std::vector<std::string> entries(pictures.size());
     InParallel(pictures.size(), [&](size_t i) {

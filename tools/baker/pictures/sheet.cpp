@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "pictures/borrowing.h"
 #include "pictures/variant.h"
 #include "source_error.h"
 #include "words.h"
@@ -99,6 +100,7 @@ private:
     }
 
     void Follow(const std::string& link) {
+        if (link.starts_with(kPictureLink)) return;
         const std::string id = link.starts_with('#') ? link.substr(1) : "";
         if (mIds.contains(id)) return;
         const auto part = mScope.parts.find(id);
