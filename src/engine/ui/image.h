@@ -28,6 +28,11 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    void DrawWhole(Painter& painter, const SpriteData& picture, const Box& box, Colour tint) const;
+    void DrawSliced(Painter& painter, const SpriteData& picture, const Box& box, Colour tint) const;
+    /// The part of a box that the fill covers.
+    Box Filled(Box box) const;
+
     float mFill = 1;
 };
 

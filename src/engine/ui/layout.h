@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/rect.h"
 
 namespace engine {
+
+class World;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -17,7 +21,53 @@ public:
     bool fitsContent = false;
 
     /// Happens by itself before anything is drawn or touched; call it to read the places earlier.
-    virtual void Arrange() = 0;
+    void Arrange();
+
+protected:
+    /// A layout as a grid. Without a cell size, each child keeps its own.
+    struct Pattern {
+        std::optional<Vec2> cellSize;
+        Vec2 spacing;
+        int lines = 1;
+
+        bool operator==(const Pattern&) const = default;
+    };
+
+    virtual Pattern pattern() const = 0;
+
+private:
+    friend void ArrangeLayouts(World& world);
+
+    /// What the places depend on, besides the children.
+    struct Conditions {
+        Vec2 size;
+        Vec2 paddingTopLeft;
+        Vec2 paddingBottomRight;
+        Axis axis = Axis::Horizontal;
+        bool fitsContent = false;
+        Pattern pattern;
+
+        bool operator==(const Conditions&) const = default;
+    };
+
+    struct Child {
+        Ref<Object> object;
+        /// Empty for a child that has no rectangle, and takes no place.
+        Ref<Rect> rect;
+        Vec2 size;
+    };
+
+    void OnShow() override;
+    void OnHide() override;
+
+    Conditions CurrentConditions() const;
+    bool IsStale() const;
+    void PlaceChildren(const std::vector<Rect*>& children);
+
+    Ref<Rect> mRect;
+    /// As they were when it last arranged.
+    std::optional<Conditions> mConditions;
+    std::vector<Child> mChildren;
 };
 
 /// One row or column of children that keep their own sizes, centred across it.
@@ -25,7 +75,8 @@ class RowLayout : public Layout {
 public:
     float spacing = 0;
 
-    void Arrange() override;
+private:
+    Pattern pattern() const override { return {std::nullopt, Vec2(spacing), 1}; }
 };
 
 /// Cells of one size: `lines` rows that grow to the right, or `lines` columns that grow downwards, centred across.
@@ -35,7 +86,11 @@ public:
     Vec2 spacing;
     int lines = 1;
 
-    void Arrange() override;
+private:
+    Pattern pattern() const override { return {cellSize, spacing, lines > 1 ? lines : 1}; }
 };
+
+/// Arranges every shown layout in which something has changed, inner ones first.
+void ArrangeLayouts(World& world);
 
 }  // namespace engine

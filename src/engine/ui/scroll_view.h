@@ -20,6 +20,33 @@ public:
     void ScrollToStart(const Object& element);
     /// Scrolls as little as brings an element wholly into view.
     void Reveal(const Object& element);
+
+private:
+    friend class UiInput;
+
+    /// A stretch along the axis, measured from the view's start.
+    struct Span {
+        float from = 0;
+        float to = 0;
+    };
+
+    void OnUpdate() override;
+    void OnHide() override;
+
+    /// How far along the axis a point of the canvas lies from the view's start.
+    float Along(Vec2 point) const;
+    Span SpanOf(const Object& element) const;
+    float Length() const;
+    void ArrangeContent();
+    /// Returns false if an end of the content was in the way.
+    bool MoveTo(float offset);
+    /// Follows a finger that has moved so far along the axis in this frame.
+    void Drag(float distance);
+    void Turn(float notches);
+
+    /// Of the offset, in local units a second.
+    float mSpeed = 0;
+    bool mHeld = false;
 };
 
 /// Adds a clipped scroll view, and its content, which starts as large as the view.
