@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/draw/graphic.h"
@@ -7,20 +8,35 @@
 
 namespace engine {
 
-/// Shows UTF-8 text in its object's rectangle. Nothing is laid out until it is drawn or inspected.
+class TextBlock;
+struct TextLayout;
+
+/// Shows UTF-8 text in its object's rectangle, or about its origin if it has none.
+/// Nothing is laid out until it is drawn or inspected.
 class Text : public Graphic {
 public:
     TextStyle style;
 
-    explicit Text(TextStyle style = {}, std::string text = {}) : style(style), mText(std::move(text)) {}
+    explicit Text(TextStyle style = {}, std::string text = {});
+    ~Text() override;
 
     const std::string& Get() const { return mText; }
     void Set(std::string text) { mText = std::move(text); }
+    /// As it reads, without markup.
+    std::string Plain() const;
+
+    /// It does not fit its rectangle even at its smallest.
+    bool Overflows();
+    bool LacksGlyph();
 
     void Draw(Painter& painter) override;
 
 private:
+    /// Null in a world without fonts.
+    const TextLayout* LayOut();
+
     std::string mText;
+    std::unique_ptr<TextBlock> mBlock;
 };
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// The ink of a glyph: how much of each pixel it covers, from 0 to 255, in rows from the top.
+struct Coverage {
+    /// Its top left corner, in pixels right of and above the glyph's origin on the baseline.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> ink;
+
+    /// 0 outside.
+    int At(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : ink[y * width + x]; }
+
+    /// Without the empty rows and columns around the ink.
+    Coverage Trimmed() const;
+    /// Grown by `radius` pixels in every direction, which rounds its corners.
+    Coverage Outlined(float radius) const;
+};
+
+}  // namespace engine

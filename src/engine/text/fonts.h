@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+
+/// What the device knows about writing. Its unit is the cluster: a letter with the marks that sit on it.
+class Fonts {
+public:
+    struct Cluster {
+        /// In code points.
+        int length = 1;
+        /// From its origin to the next cluster's, in ems.
+        float advance = 0;
+        /// No face has it; it is drawn as a placeholder.
+        bool missing = false;
+    };
+
+    virtual ~Fonts() = default;
+
+    /// Splits a line into clusters, which together cover it.
+    virtual std::vector<Cluster> Shape(std::u32string_view line) = 0;
+    /// The rising positions in a line at which the next line may start.
+    virtual std::vector<int> LineBreaks(std::u32string_view line) = 0;
+    virtual Coverage Rasterise(std::u32string_view cluster, int pixelsPerEm) = 0;
+
+    /// Where what has been rasterised is kept.
+    GlyphAtlas& atlas() { return mAtlas; }
+
+private:
+    GlyphAtlas mAtlas{*this};
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/text/utf8.h"
+
+#include <array>
+#include <bit>
+
+namespace engine {
+
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    constexpr std::array<char32_t, 5> kLowestOfLength{0, 0, 0x80, 0x800, 0x10000};
+    const auto first = static_cast<unsigned char>(text[at++]);
+    const int length = std::countl_one(first);
+    if (length == 0) return first;
+    if (length == 1 || length > 4) return kReplacementCharacter;
+
+    char32_t code = first & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+        if (at == text.size() || (text[at] & 0xc0) != 0x80) return kReplacementCharacter;
+        code = code << 6 | (text[at++] & 0x3f);
+    }
+    const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
+    return code < kLowestOfLength[length] || code > 0x10ffff || isSurrogate ? kReplacementCharacter : code;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+inline constexpr char32_t kReplacementCharacter = 0xfffd;
+
+/// Reads the code point at byte `at` and moves on past it. What is not valid UTF-8 reads as the replacement character.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+
+}  // namespace engine
