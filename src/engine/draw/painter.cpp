@@ -8,6 +8,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/draw/screen.h"
 #include "engine/objects/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 
@@ -90,19 +91,26 @@ void Painter::PaintInTreeOrder(Object& object, float opacity) {
     if (opacity <= 0) return;
 
     const Box outerClip = mClip;
+    const Vec2 outerOrigin = mViewOrigin;
     if (object.Find<ClipRect>()) {
         Enter(object.WorldPose());
         const Box own = ToPixels(object.Find<Rect>()->LocalBox());
         mClip = {glm::max(mClip.min, glm::round(own.min)), glm::min(mClip.max, glm::round(own.max))};
     }
     if (mClip.min.x < mClip.max.x && mClip.min.y < mClip.max.y) {
+        // What is on a pressed button sinks. So does its own picture, unless it has one that is drawn sunk.
+        const Ref<Button> button = object.Find<Button>();
+        const float sink = button && button->IsPressed() ? Button::kSink * mViewScale : 0;
+        if (button && !button->pressedSprite) mViewOrigin.y += sink;
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && graphic->IsEnabled()) PaintGraphic(*graphic, opacity);
         }
+        mViewOrigin.y = outerOrigin.y + sink;
         for (Object* child : object.ActiveChildren()) PaintInTreeOrder(*child, opacity);
     }
     mClip = outerClip;
+    mViewOrigin = outerOrigin;
 }
 
 void Painter::PaintGraphic(Graphic& graphic, float opacity) {
@@ -131,12 +139,25 @@ float Painter::PixelsPerUnit() const {
     return std::max(glm::length(mXAxis), glm::length(mYAxis));
 }
 
+bool Painter::IsUpright() const {
+    const float slack = mXAxis.x * 1e-4f;
+    return std::abs(mXAxis.y) < slack && std::abs(mYAxis.x) < slack && std::abs(mXAxis.x + mYAxis.y) < slack;
+}
+
 bool Painter::Sees(const Box& box) const {
     return ToPixels(box).Overlaps(mClip);
 }
 
 void Painter::Quad(const Texture* texture, const Box& box, Colour colour, const Box& uv, Blend blend) {
     Emit(texture, ToPixels(CornersOf(box)), colour, uv, blend);
+}
+
+void Painter::PixelQuad(const Texture* texture, Vec2 origin, const Box& pixels, Colour colour, const Box& uv) {
+    const Vec2 exact = mOrigin + mXAxis * origin.x + mYAxis * origin.y;
+    const Vec2 nearest(std::rint(exact.x), std::rint(exact.y));
+    std::array<Vec2, 4> corners = CornersOf(pixels);
+    for (Vec2& corner : corners) corner = nearest + Vec2(corner.x, -corner.y);
+    Emit(texture, corners, colour, uv, Blend::Normal);
 }
 
 void Painter::Stamp(const Sprite& sprite, Vec2 at, float scale, float degrees, Colour colour, Blend blend) {

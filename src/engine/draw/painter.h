@@ -22,10 +22,16 @@ public:
 
     void Quad(const Texture* texture, const Box& box, Colour colour, const Box& uv = {{0, 0}, {1, 1}},
               Blend blend = Blend::Normal);
+    /// For an upright object: a quad measured in window pixels, y up, from the pixel nearest to `origin`.
+    void PixelQuad(const Texture* texture, Vec2 origin, const Box& pixels, Colour colour, const Box& uv);
     /// A whole picture with its pivot at `at`, `scale` local units for each picture unit, turned anticlockwise.
     void Stamp(const Sprite& sprite, Vec2 at, float scale, float degrees, Colour colour, Blend blend);
     /// How many window pixels one local unit covers.
     float PixelsPerUnit() const;
+    /// Neither turned, mirrored nor squashed.
+    bool IsUpright() const;
+    /// What the object and its ancestors multiply every colour's alpha by.
+    float Opacity() const { return mOpacity; }
     /// Whether any of a local box would be seen.
     bool Sees(const Box& box) const;
 

@@ -45,12 +45,12 @@ void TextBlock::Draw(Painter& painter, Colour colour) {
 
     const bool exact = !scaling && pixelsPerEm <= kLargestExactSize && painter.IsUpright();
     FindGlyphs(exact ? static_cast<int>(std::lround(pixelsPerEm)) : StepAbove(pixelsPerEm));
-    const float unitsPerTexel = exact ? 1 / pixelsPerUnit : mLayout.size / static_cast<float>(mPixelsPerEm);
+    const float unitsPerTexel = mLayout.size / static_cast<float>(mPixelsPerEm);
 
     const auto paint = [&](const GlyphAtlas::Patch& patch, Vec2 origin, Colour tint) {
         if (!patch.texture) return;
-        const Box box{origin + patch.box.min * unitsPerTexel, origin + patch.box.max * unitsPerTexel};
         if (exact) return painter.PixelQuad(patch.texture, origin, patch.box, tint, patch.uv);
+        const Box box{origin + patch.box.min * unitsPerTexel, origin + patch.box.max * unitsPerTexel};
         painter.Quad(patch.texture, box, tint, patch.uv);
     };
 

@@ -48,7 +48,9 @@ std::vector<Target> ReachableButtons(World& world) {
     for (auto target = all.begin(); target != all.end(); ++target) {
         if (!target->button) continue;
         const Box& area = target->scrollView ? target->clip : target->box;
-        const auto shields = [&area](const Target& later) { return later.blocks && Encloses(later.VisibleBox(), area); };
+        const auto shields = [&area](const Target& later) {
+            return later.blocks && Encloses(later.VisibleBox(), area);
+        };
         if (std::none_of(target + 1, all.end(), shields)) buttons.push_back(*target);
     }
     return buttons;

@@ -42,7 +42,7 @@ void Layout::PlaceChildren(const std::vector<Rect*>& children) {
     const Vec2 gap = Oriented(grid.spacing, axis);
     const int count = static_cast<int>(children.size());
 
-    // Each cell's centre: along the axis from the first cell's start, and across it from the middle.
+    // Measured along the axis from the first cell's start, and across it from the middle.
     std::vector<Box> cells;
     float start = 0;
     float length = 0;

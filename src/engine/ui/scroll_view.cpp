@@ -92,7 +92,8 @@ bool ScrollView::MoveTo(float offset) {
     const float allowed = offset > 0 ? std::min(offset, furthest) : 0;
     if (const float step = allowed - Offset(); step != 0) {
         Object& moved = content->object();
-        moved.SetLocalPosition(moved.LocalPosition() + (axis == Axis::Horizontal ? Vec3(-step, 0, 0) : Vec3(0, step, 0)));
+        moved.SetLocalPosition(moved.LocalPosition() +
+                               (axis == Axis::Horizontal ? Vec3(-step, 0, 0) : Vec3(0, step, 0)));
     }
     return allowed == offset;
 }

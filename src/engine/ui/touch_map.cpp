@@ -62,7 +62,8 @@ void TouchMap::Gather(const Object& object, Box clip, ScrollView* scrollView) {
         const auto* image = FindEnabled<Image>(object);
         const bool blocks = image && image->blocksTouches;
         if (ownView && ownView->content) scrollView = ownView;
-        if (button || ownView || blocks) mTargets.push_back({&object, rect->WorldBox(), clip, button, scrollView, blocks});
+        if (button || ownView || blocks)
+            mTargets.push_back({&object, rect->WorldBox(), clip, button, scrollView, blocks});
     }
     for (const Object* child : object.ActiveChildren()) Gather(*child, clip, scrollView);
 }

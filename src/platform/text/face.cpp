@@ -41,7 +41,8 @@ void Face::Closer::operator()(TTF_Font* font) const {
     TTF_Quit();
 }
 
-Face::Face(std::string file, const char* script, float scale) : mFile(std::move(file)), mScript(script), mScale(scale) {}
+Face::Face(std::string file, const char* script, float scale)
+    : mFile(std::move(file)), mScript(script), mScale(scale) {}
 
 bool Face::Has(char32_t letter) {
     TTF_Font* font = AtSize(kMeasuringSize);

@@ -26,7 +26,8 @@ bool IsThai(char32_t letter) {
 }
 
 bool JoinsLetterBefore(char32_t letter) {
-    return letter >= kFirstMark && (letter == kSaraAm || u_charType(static_cast<UChar32>(letter)) == U_NON_SPACING_MARK);
+    return letter >= kFirstMark &&
+           (letter == kSaraAm || u_charType(static_cast<UChar32>(letter)) == U_NON_SPACING_MARK);
 }
 
 bool IsInvisible(char32_t letter) {
