@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "engine/base/math.h"
 
-class Host;
+namespace platform {
 
 /// What the player types into one opening of the keyboard.
 struct TextEntry {
@@ -21,8 +21,6 @@ public:
     /// In characters; typing stops there.
     static constexpr int kLongestText = 64;
 
-    explicit Keyboard(Host& host) : mHost(host) {}
-
     /// Shows the field, holding `text`, in place of any that is open. Dropping the result cancels the entry, and so
     /// do the back key and a change of scene.
     [[nodiscard]] std::shared_ptr<const TextEntry> Open(std::string text);
@@ -30,6 +28,8 @@ public:
 
     // For whatever has the keys. They do nothing unless it is open.
 
+    /// Where the field is, in window pixels, so that an input method can offer its choices beside it.
+    engine::Box FieldBox() const { return mFieldBox; }
     void Insert(std::string_view text);
     /// Letters that an input method is still putting together; shown after the text.
     void Compose(std::string_view text);
@@ -41,9 +41,9 @@ public:
 private:
     friend class TextField;
 
-    Host& mHost;
     std::weak_ptr<TextEntry> mEntry;
     std::string mComposition;
+    engine::Box mFieldBox;
 };
 
 }  // namespace platform

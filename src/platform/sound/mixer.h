@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/objects/ref.h"
 #include "platform/sound/sound_clip.h"
 #include "platform/sound/speaker.h"
 
@@ -23,7 +24,7 @@ public:
     void Play(const AudioSource& source, const SoundClip& clip, const Playback& playback);
     void Adjust(const AudioSource& source, const Playback& playback);
     void Stop(const AudioSource& source);
-    bool IsPlaying(const AudioSource& source) const { return VoiceOf(&source) != kNoVoice; }
+    bool IsPlaying(const AudioSource& source) const { return VoiceOf(source) != kNoVoice; }
 
     void Advance(float seconds);
     void SetPaused(bool paused);
@@ -37,15 +38,16 @@ private:
     static constexpr int kNoVoice = -1;
 
     struct Voice {
-        /// Null while the voice is free.
-        const AudioSource* source = nullptr;
+        engine::Ref<const AudioSource> source;
+        /// Empty while the voice is free.
         SoundClip clip;
         Playback playback;
         float secondsLeft = 0;
     };
 
-    int VoiceOf(const AudioSource* source) const;
-    int VoiceFor(const AudioSource& source) const;
+    int VoiceOf(const AudioSource& source) const;
+    int SpareVoice() const;
+    void Silence(int voice);
 
     std::string mSoundFolder;
     std::shared_ptr<Speaker> mSpeaker;

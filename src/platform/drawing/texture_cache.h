@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/drawing/sampling.h"
+
+namespace platform {
+
+/// Reads a texture's file or copies its bitmap. A file that cannot be read is logged, and gives one clear pixel.
+engine::Bitmap PixelsOf(const engine::Texture& texture);
+
+/// A renderer's own copies of textures, made when they are first drawn. A picture that is drawn small gets a copy at a
+/// half, a quarter or an eighth of its size, which keeps it smooth.
+template <class Image>
+class TextureCache {
+public:
+    /// A texture that has not been drawn for this many frames is dropped, so scenes that were left hold no memory.
+    static constexpr int kIdleFrames = 30 * 60;
+
+    explicit TextureCache(std::function<Image(engine::Bitmap)> upload) : mUpload(std::move(upload)) {}
+
+    /// For a batch that has a texture.
+    const Image& For(const engine::Batch& batch, const engine::DrawList& list) {
+        const engine::Texture& texture = *batch.texture;
+        Entry& entry = mEntries[&texture];
+        std::optional<engine::Bitmap> pixels;
+        // An entry whose owner is gone belongs to an earlier texture at the same address.
+        if (entry.owner.expired() || entry.revision != texture.revision) {
+            pixels = PixelsOf(texture);
+            entry = {texture.weak_from_this(), texture.revision, {pixels->width, pixels->height}};
+        }
+        entry.lastDrawn = mFrame;
+
+        const int halvings = texture.file.empty() ? 0 : HalvingsFor(batch, list, entry.size, kMostHalvings);
+        std::optional<Image>& image = entry.images[halvings];
+        if (!image) {
+            if (!pixels) pixels = PixelsOf(texture);
+            for (int i = 0; i < halvings; ++i) pixels = Halve(*pixels);
+            image = mUpload(std::move(*pixels));
+        }
+        return *image;
+    }
+
+    void EndFrame() {
+        if (++mFrame % kFramesBetweenSweeps != 0) return;
+        std::erase_if(mEntries, [this](const auto& item) {
+            return item.second.owner.expired() || mFrame - item.second.lastDrawn > kIdleFrames;
+        });
+    }
+
+    void Clear() { mEntries.clear(); }
+
+private:
+    static constexpr int kMostHalvings = 3;
+    static constexpr int kFramesBetweenSweeps = 30;
+
+    struct Entry {
+        std::weak_ptr<const engine::Texture> owner;
+        int revision = 0;
+        engine::Vec2 size;
+        std::int64_t lastDrawn = 0;
+        std::array<std::optional<Image>, kMostHalvings + 1> images;
+    };
+
+    std::function<Image(engine::Bitmap)> mUpload;
+    std::unordered_map<const engine::Texture*, Entry> mEntries;
+    std::int64_t mFrame = 0;
+};
+
+}  // namespace platform

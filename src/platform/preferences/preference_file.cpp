@@ -1,0 +1,68 @@
+#include "platform/preferences/preference_file.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "platform/preferences/preference_format.h"
+
+namespace platform {
+
+namespace Log = engine::Log;
+
+PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
+    : mFile{folder + "/preferences.json"}, mCopy{folder + "/preferences.last-good.json"}, mDurability(durability) {}
+
+PreferenceEntries PreferenceFile::Load() {
+    if (!FileExists(mFile.path) && !FileExists(mCopy.path)) return {};
+    if (std::optional<PreferenceEntries> entries = mFile.Read()) return std::move(*entries);
+    if (std::optional<PreferenceEntries> entries = mCopy.Read()) {
+        Log::Warn("Loaded the last good copy of the preferences, {}", mCopy.path);
+        Save(*entries);
+        return std::move(*entries);
+    }
+    Log::Error("The preferences are damaged and there is no good copy of them: starting afresh");
+    return {};
+}
+
+bool PreferenceFile::Save(const PreferenceEntries& entries) {
+    const std::string text = FormatPreferences(entries);
+    if (const std::error_code error = mFile.Write(text, mDurability)) {
+        Log::Error("The preferences cannot be written to {}: {}", mFile.path, error.message());
+        return false;
+    }
+    // The file is safe by now, so the frame need not wait for its copy to reach the disk as well.
+    if (const std::error_code error = mCopy.Write(text, Durability::Unsynced)) {
+        Log::Error("The copy of the preferences cannot be written to {}: {}", mCopy.path, error.message());
+    }
+    return true;
+}
+
+std::optional<PreferenceEntries> PreferenceFile::Slot::Read() {
+    if (!FileExists(path)) return std::nullopt;
+    std::optional<PreferenceEntries> entries = ParsePreferences(ReadFile(path).value_or(""));
+    if (entries) return entries;
+    if (const std::error_code error = SetAside()) {
+        Log::Error("{} is damaged and cannot be set aside: {}", path, error.message());
+    }
+    return std::nullopt;
+}
+
+std::error_code PreferenceFile::Slot::Write(std::string_view text, Durability durability) {
+    if (inTheWay) {
+        if (const std::error_code error = SetAside()) return error;
+    }
+    return WriteFileSafely(path, text, durability);
+}
+
+std::error_code PreferenceFile::Slot::SetAside() {
+    std::string aside;
+    for (int number = 1; aside.empty() || FileExists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    inTheWay = std::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT;
+    if (inTheWay) return {errno, std::generic_category()};
+    Log::Warn("{} is damaged, and was set aside as {}", path, aside);
+    return {};
+}
+
+}  // namespace platform
