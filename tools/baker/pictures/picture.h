@@ -28,6 +28,8 @@ struct Picture {
     double density = 2;
     /// Without one, the ink decides.
     std::optional<Box> box;
+    /// If given, the ink is scaled and centred to fill the box but for this margin.
+    std::optional<double> fit;
     std::optional<std::array<double, 4>> slice;
     /// x, y and clockwise degrees.
     std::map<std::string, std::array<double, 3>> marks;

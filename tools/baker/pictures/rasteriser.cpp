@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "pictures/bitmap.h"
@@ -70,12 +71,28 @@ Box RoughBox(const Picture& picture) {
     return {snapped(box.x), snapped(box.y), snapped(box.width), snapped(box.height)};
 }
 
+/// The picture with its ink in the middle of its box, as large as the margin allows.
+Bitmap DrawFitted(const Picture& picture) {
+    if (!picture.box) throw Malformed("data-fit needs a data-box");
+    const Box& box = *picture.box;
+    const double margins = 2 * *picture.fit;
+    if (margins >= std::min(box.width, box.height)) throw Malformed("data-fit leaves no room in the box");
+
+    const Box rough = RoughBox(picture);
+    const Box ink = ToUnits(InkOf(Draw(picture.markup, rough, 1), 0), rough, 1);
+    const double scale = std::min((box.width - margins) / ink.width, (box.height - margins) / ink.height);
+    const double width = box.width / scale;
+    const double height = box.height / scale;
+    const Box view = {ink.x + (ink.width - width) / 2, ink.y + (ink.height - height) / 2, width, height};
+    return Draw(picture.markup, view, picture.density * scale);
+}
+
 }  // namespace
 
 Box Rasterise(const Picture& picture, const Path& file) {
     try {
         const Box drawn = picture.box ? *picture.box : RoughBox(picture);
-        const Bitmap bitmap = Draw(picture.markup, drawn, picture.density);
+        const Bitmap bitmap = picture.fit ? DrawFitted(picture) : Draw(picture.markup, drawn, picture.density);
         const PixelRect area = picture.box ? bitmap.Bounds() : InkOf(bitmap, kMargin);
         bitmap.SavePng(file, area);
         return picture.box ? drawn : ToUnits(area, drawn, picture.density);

@@ -46,6 +46,8 @@ void ReadSetting(const std::string& name, const std::string& value, Picture& pic
     } else if (name == "data-box") {
         const auto box = ToNumbers<4>(Words(value), name);
         picture.box = Box{box[0], box[1], box[2], box[3]};
+    } else if (name == "data-fit") {
+        picture.fit = ToNumber(value);
     } else if (name == "data-slice") {
         picture.slice = ToNumbers<4>(Words(value), name);
     } else if (name == "data-density") {

@@ -39,8 +39,12 @@ std::vector<Variant> Variant::OfSheet(const Path& sheet) {
     const Path file = Path(sheet).replace_extension(".json");
     if (!std::filesystem::exists(file)) return {Variant()};
 
-    const Json table = ReadJson(file);
+    Json table = ReadJson(file);
     try {
+        // Sheets that share their palettes name the file that holds them.
+        if (table.contains("palettes") && table["palettes"].is_string()) {
+            table["palettes"] = ReadJson(file.parent_path() / table["palettes"].get<std::string>());
+        }
         std::vector<Variant> variants(table.at("rows").size());
         for (size_t row = 0; row < variants.size(); ++row) variants[row].mValues = ValuesOfRow(table, row);
         return variants;
