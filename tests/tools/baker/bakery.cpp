@@ -19,16 +19,8 @@ std::string Quoted(const fs::path& path) {
 }  // namespace
 
 Bakery::Bakery() {
-    std::string pattern = fs::temp_directory_path() / "bakery-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    mFolder = pattern;
     fs::create_directory(mFolder / "sources");
     fs::create_directory(mFolder / "baked");
-}
-
-Bakery::~Bakery() {
-    std::error_code ignored;
-    fs::remove_all(mFolder, ignored);
 }
 
 Bakery::Run Bakery::Bake(const Sources& sources, const std::string& arguments) {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/files/temporary_folder.h"
+
 namespace baker {
 
 /// File contents by their path below the folder of sources.
@@ -22,9 +24,6 @@ public:
     };
 
     Bakery();
-    ~Bakery();
-    Bakery(const Bakery&) = delete;
-    Bakery& operator=(const Bakery&) = delete;
 
     /// Adds or replaces these sources, then bakes all that there are.
     Run Bake(const Sources& sources = {}, const std::string& arguments = "");
@@ -33,7 +32,8 @@ public:
     nlohmann::json BakedJson(const std::string& name) const;
 
 private:
-    std::filesystem::path mFolder;
+    platform::TemporaryFolder mScratch;
+    std::filesystem::path mFolder = mScratch.Path();
 };
 
 /// Wraps the content in a root element, on the first line.

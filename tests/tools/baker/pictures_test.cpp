@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,17 @@ TEST(BakedPictures, InkGetsAClearMarginThatCarriesItsColour) {
     EXPECT_EQ(pane.header.width, 44);
     EXPECT_EQ(pane.At(2, 20), (Rgba{255, 0, 0, 51}));
     EXPECT_EQ(pane.At(1, 20), (Rgba{255, 0, 0, 0}));
+}
+
+TEST(BakedPictures, FittedInkFillsItsBoxButForTheMargin) {
+    Bakery bakery;
+    bakery.Bake({{"art/a.svg", Svg(R"(<g data-sprite="icon" data-box="-10 -10 20 20" data-fit="2" data-density="1">
+                                        <rect x="100" y="-300" width="80" height="40"/></g>)")}});
+
+    const Png icon(bakery.Baked("pictures/icon.png"));
+    const auto isInk = [](const Rgba& pixel) { return pixel[3] > 128; };
+    EXPECT_EQ(std::count_if(icon.pixels.begin(), icon.pixels.end(), isInk), 16 * 8);
+    EXPECT_TRUE(isInk(icon.At(2, 6)) && isInk(icon.At(17, 13)));
 }
 
 TEST(BakedPictures, RowsFillInTheSheetAndThePartsThatItSees) {
