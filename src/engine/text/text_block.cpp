@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// Up to this size, letters at rest are rasterised at just the size they are drawn at, and put on whole pixels.
-constexpr float kLargestExactSize = 96;
 constexpr int kSmallestStep = 12;
 
 /// The next of a few sizes (12, 16, 24, 32, 48...), from which letters are scaled down.
@@ -43,7 +41,8 @@ void TextBlock::Draw(Painter& painter, Colour colour) {
     const Box reach{mLayout.bounds.min - mLayout.size, mLayout.bounds.max + mLayout.size};
     if (mLayout.glyphs.empty() || !(pixelsPerEm >= 1) || !painter.Sees(reach)) return;
 
-    const bool exact = !scaling && pixelsPerEm <= kLargestExactSize && painter.IsUpright();
+    // Letters at rest are rasterised at just the size they are drawn at, and put on whole pixels.
+    const bool exact = !scaling && pixelsPerEm <= GlyphAtlas::kMostPixelsPerEm && painter.IsUpright();
     FindGlyphs(exact ? static_cast<int>(std::lround(pixelsPerEm)) : StepAbove(pixelsPerEm));
     const float unitsPerTexel = mLayout.size / static_cast<float>(mPixelsPerEm);
 

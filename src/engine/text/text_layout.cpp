@@ -12,6 +12,8 @@ namespace {
 
 /// From the top of a line to its baseline, in ems. It centres capitals and digits in the line.
 constexpr float kAscent = 0.96f;
+/// Lines with marks above and below their letters, as Thai has, move this many ems apart if there is room.
+constexpr float kRoomyLineHeight = 1.45f;
 /// Wrapped text tries sizes this share apart.
 constexpr float kShrinkStep = 0.04f;
 constexpr float kRoundingSlack = 1.001f;
@@ -90,6 +92,7 @@ private:
             paragraph.push_back({letters.substr(at, cluster.length), cluster.advance, colours[at],
                                  std::binary_search(breaks.begin(), breaks.end(), at)});
             mLayout.lacksGlyph |= cluster.missing;
+            mHasMarks |= cluster.length > 1;
             at += cluster.length;
         }
     }
@@ -162,9 +165,17 @@ private:
         return mBox.max.y - (mBox.Size().y - height) * share;
     }
 
+    /// What is added between two lines, in ems.
+    float Leading() const {
+        if (!mHasMarks || mLines.size() < 2) return 0;
+        const float spare = (mRoom.y / mLayout.size - Extent().y) / static_cast<float>(mLines.size() - 1);
+        return std::clamp(spare, 0.f, kRoomyLineHeight - TextLayout::kLineHeight);
+    }
+
     void Place() {
         const float size = mLayout.size;
-        const Vec2 extent = Extent() * size;
+        const float leading = Leading();
+        const Vec2 extent = (Extent() + Vec2(0, leading * (static_cast<float>(mLines.size()) - 1))) * size;
         const Vec2 corner(LeftOf(extent.x), TopOf(extent.y) - extent.y);
         mLayout.bounds = {corner, corner + extent};
         if (!mParagraphs.empty()) mLayout.glyphs.reserve(mParagraphs.front().size());
@@ -176,7 +187,7 @@ private:
                 if (!piece->IsBlank()) mLayout.glyphs.push_back({piece->cluster, pen, piece->colour});
                 pen.x += piece->advance * size;
             }
-            pen.y -= TextLayout::kLineHeight * size;
+            pen.y -= (TextLayout::kLineHeight + leading) * size;
         }
     }
 
@@ -186,6 +197,7 @@ private:
     Vec2 mRoom;
     std::vector<Paragraph> mParagraphs;
     std::vector<Line> mLines;
+    bool mHasMarks = false;
     TextLayout mLayout;
 };
 

@@ -14,7 +14,7 @@ class Fonts;
 
 /// Where each cluster of a text goes, in local units. It is the same at every window size.
 struct TextLayout {
-    /// From one baseline to the next, in ems, whatever the script.
+    /// The room that a line needs, in ems, whatever the script.
     static constexpr float kLineHeight = 1.2f;
 
     struct Glyph {

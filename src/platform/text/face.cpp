@@ -4,7 +4,6 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/log.h"
 
@@ -41,8 +40,7 @@ void Face::Closer::operator()(TTF_Font* font) const {
     TTF_Quit();
 }
 
-Face::Face(std::string file, const char* script, float scale)
-    : mFile(std::move(file)), mScript(script), mScale(scale) {}
+Face::Face(std::string file, const char* script) : mFile(std::move(file)), mScript(script) {}
 
 bool Face::Has(char32_t letter) {
     TTF_Font* font = AtSize(kMeasuringSize);
@@ -80,7 +78,7 @@ engine::Coverage Face::Rasterise(std::u32string_view cluster, int pixelsPerEm) {
 TTF_Font* Face::AtSize(int pixelsPerEm) {
     if (!mTried) Open();
     if (mFont && pixelsPerEm != mPixelsPerEm) {
-        TTF_SetFontSize(mFont.get(), static_cast<int>(std::lround(static_cast<float>(pixelsPerEm) * mScale)));
+        TTF_SetFontSize(mFont.get(), pixelsPerEm);
         mPixelsPerEm = pixelsPerEm;
     }
     return mFont.get();

@@ -13,8 +13,8 @@ namespace platform {
 /// One font file, for one script. It is opened when it is first needed.
 class Face {
 public:
-    /// `script` is a four-letter ISO 15924 code. `scale` makes its letters look as large as those of the other faces.
-    Face(std::string file, const char* script, float scale = 1);
+    /// `script` is a four-letter ISO 15924 code.
+    Face(std::string file, const char* script);
 
     /// Whether it really draws a code point: some fonts list letters for which they have only an empty glyph.
     bool Has(char32_t letter);
@@ -33,7 +33,6 @@ private:
 
     std::string mFile;
     const char* mScript;
-    float mScale;
     std::unique_ptr<TTF_Font, Closer> mFont;
     bool mTried = false;
     int mPixelsPerEm = 0;

@@ -12,10 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr float kThaiScale = 1.0f;
 constexpr std::u32string_view kPlaceholder = U"□";
 /// A Thai vowel that is written beside its consonant, but puts a ring above it, under any tone mark.
 constexpr char32_t kSaraAm = 0x0e33;
+/// Taken from the Thai face, since the Korean ones lift it off the baseline.
+constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstMark = 0x0300;
 /// No real word stacks more on one letter.
 constexpr std::size_t kLongestCluster = 4;
@@ -34,9 +35,13 @@ bool IsInvisible(char32_t letter) {
     return u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-/// Digits are left out, so that a changing number stands still.
-bool Kerns(char32_t letter) {
+bool IsLatinLetter(char32_t letter) {
     return (letter >= U'A' && letter <= U'Z') || (letter >= U'a' && letter <= U'z');
+}
+
+/// Digits are left out, so that a changing number stands still; and f, whose pairs would be measured as ligatures.
+bool Kerns(char32_t first, char32_t second) {
+    return IsLatinLetter(first) && IsLatinLetter(second) && first != U'f';
 }
 
 std::size_t ClusterLength(std::u32string_view text) {
@@ -50,7 +55,7 @@ public:
     explicit TtfFonts(const std::string& folder)
         : mRounded(folder + "/NanumSquareRoundB.ttf", "Latn"),
           mComplete(folder + "/NanumBarunGothicBold.ttf", "Latn"),
-          mThai(folder + "/Loma-Bold.otf", "Thai", kThaiScale) {}
+          mThai(folder + "/Loma-Bold.otf", "Thai") {}
 
     std::vector<Cluster> Shape(std::u32string_view line) override {
         std::vector<Cluster> clusters;
@@ -59,7 +64,7 @@ public:
             const std::size_t length = ClusterLength(line);
             const Measure own = MeasureOf(line.substr(0, length));
             float advance = own.advance;
-            if (length == 1 && line.size() > 1 && Kerns(line[0]) && Kerns(line[1])) {
+            if (length == 1 && line.size() > 1 && Kerns(line[0], line[1])) {
                 advance = MeasureOf(line.substr(0, 2)).advance - MeasureOf(line.substr(1, 1)).advance;
             }
             clusters.push_back({static_cast<int>(length), advance, own.missing});
@@ -100,7 +105,7 @@ private:
             return std::all_of(text.begin(), text.end(),
                                [&face](char32_t letter) { return IsInvisible(letter) || face.Has(letter); });
         };
-        if (!IsThai(text.front())) {
+        if (!IsThai(text.front()) && text.front() != kEllipsis) {
             if (suits(mRounded)) return &mRounded;
             if (suits(mComplete)) return &mComplete;
         }

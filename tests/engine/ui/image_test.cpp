@@ -10,7 +10,8 @@ protected:
     /// A picture of 40 by 40 in a rectangle of 200 by 100.
     Image& AddImage(Insets slice) {
         const SpriteData data{"picture", std::make_shared<Texture>(), Box::Around({}, {40, 40}), slice};
-        return AddElement(canvas, "Image", Place::Centred({200, 100})).Add<Image>(Sprite(std::make_shared<SpriteData>(data)));
+        return AddElement(canvas, "Image", Place::Centred({200, 100}))
+            .Add<Image>(Sprite(std::make_shared<SpriteData>(data)));
     }
 };
 

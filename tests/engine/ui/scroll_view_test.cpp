@@ -46,7 +46,9 @@ TEST_F(ScrollViews, AFlickGlidesOnWhilePausedUntilATouchStopsIt) {
 
 TEST_F(ScrollViews, TheWheelScrollsWithinTheContentUnlessAModalIsShown) {
     const ScrollView& view = AddList(Axis::Vertical);
-    const auto turn = [this](float notches) { world.Step({.seconds = kFrame, .wheel = notches, .pointer = Pixel({})}); };
+    const auto turn = [this](float notches) {
+        world.Step({.seconds = kFrame, .wheel = notches, .pointer = Pixel({})});
+    };
     turn(3);
     EXPECT_EQ(view.Offset(), 0);
     turn(-100);
