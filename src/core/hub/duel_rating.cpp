@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <array>
+
+#include "core/hub/data_manager.h"
+#include "core/registries/registries.h"
+#include "core/registries/sprite_manager.h"
+#include "texts/common.h"
+
+namespace game {
+namespace {
+
+constexpr int kTopRating = 10'000;
+constexpr int kSparklingRating = 2500;
+constexpr float kSeasonCheckSeconds = 60;
+
+struct Tier {
+    int fromRating;
+    int winBonus;
+    int lossPenalty;
+    ItemKind rewardKind;
+    std::int64_t reward;
+};
+
+/// By PvpRatingType.
+constexpr std::array<Tier, 7> kTiers = {{
+    {0, 15, 0, ItemKind::Gold, 10'000'000},
+    {200, 12, 1, ItemKind::Gold, 50'000'000},
+    {500, 10, 2, ItemKind::Gold, 500'000'000},
+    {1200, 7, 4, ItemKind::Derad, 2'500},
+    {2500, 2, 7, ItemKind::Derad, 25'000},
+    {4500, 1, 10, ItemKind::Derad, 75'000},
+    {7500, 0, 15, ItemKind::Derad, 500'000},
+}};
+
+/// By the length of the streak before the result.
+constexpr std::array<int, 5> kStreakPoints = {10, 15, 25, 50, 100};
+constexpr int kLongestStreak = 4;
+
+const Tier& TierOf(PvpRatingType type) {
+    return kTiers.at(Index(type));
+}
+
+/// Lengthens a streak, and gives the points for the result that did so.
+int Extend(int& streak) {
+    if (streak < 0 || streak > kLongestStreak) return 0;
+    const int points = kStreakPoints.at(streak);
+    streak = std::min(streak + 1, kLongestStreak);
+    return points;
+}
+
+void CheckSeason(DataManager& hub) {
+    PlayerFields& record = hub.savePlayerData;
+    const int month = Calendar::Now().month;
+    if (month == record.pvpSeasonMonth || !record.pvpSeasonSitIn) {
+        record.pvpSeasonMonth = month;
+    } else if (hub.billBoardManager && hub.billBoardManager->SessaonReward) {
+        // The month is stored with the payment, so the reward stays due if the game ends before that.
+        hub.billBoardManager->SessaonReward->Show();
+    }
+}
+
+}  // namespace
+
+PvpRatingType DataManager::GetPvpRating() const {
+    const int rating = savePlayerData.pvpRating;
+    if (rating < 0 || rating > kTopRating) return PvpRatingType::Bronze;
+    const auto reached = [rating](const Tier& tier) { return rating >= tier.fromRating; };
+    return static_cast<PvpRatingType>(std::count_if(kTiers.begin(), kTiers.end(), reached) - 1);
+}
+
+int DataManager::WinPvp() {
+    savePlayerData.pvpLosingStreak = 0;
+    const int gain = Extend(savePlayerData.pvpWinningStreak) + TierOf(GetPvpRating()).winBonus;
+    const int rating = SaturatingAdd(savePlayerData.pvpRating, gain);
+    savePlayerData.pvpRating = std::min(rating, kTopRating);
+    return rating > kTopRating ? 0 : gain;
+}
+
+int DataManager::LosePvp() {
+    savePlayerData.pvpWinningStreak = 0;
+    const int loss = Extend(savePlayerData.pvpLosingStreak) + TierOf(GetPvpRating()).lossPenalty;
+    const int rating = SaturatingSubtract(savePlayerData.pvpRating, loss);
+    savePlayerData.pvpRating = std::max(rating, 0);
+    return rating < 0 ? 0 : loss;
+}
+
+Routine DataManager::EndOfSeasonPvpCheck() {
+    co_await NextFrame();
+    while (true) {
+        if (stageCurrent == StageCurrent::PlayMain) CheckSeason(*this);
+        co_await Seconds(kSeasonCheckSeconds);
+    }
+}
+
+void DataManager::EndOfSeasonPvp() {
+    Start(EndOfSeasonPvpCheck());
+}
+
+void DataManager::EndOfSeasonPvpReWard() {
+    const Tier& tier = TierOf(GetPvpRating());
+    AddGoldAndDerad(tier.rewardKind, tier.reward);
+    savePlayerData.pvpSeasonMonth = Calendar::Now().month;
+    savePlayerData.pvpSeasonSitIn = false;
+    savePlayerData.pvpRating = 0;
+    savePlayerData.pvpWinningStreak = 0;
+    savePlayerData.pvpLosingStreak = 0;
+    savePlayerData.Save();
+}
+
+Sprite DataManager::GetPvpRatingSprite() const {
+    return spriteManager->pvpSymbolList.at(Index(GetPvpRating()));
+}
+
+bool DataManager::GetPvpParticleOn() const {
+    return savePlayerData.pvpRating >= kSparklingRating;
+}
+
+Sprite DataManager::GetPvpRatingBackgroundSprite() const {
+    return spriteManager->pvpSymbolBackGroundList.at(GetPvpParticleOn() ? 1 : 0);
+}
+
+std::string DataManager::GetPvpRatingText() const {
+    return GetLocalStringData(TextId::TierBronze + Index(GetPvpRating())).word;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "core/hub/battle_calls.h"
+#include "core/hub/data_manager.h"
+#include "core/hub/service_calls.h"
+
+namespace game {
+namespace {
+
+void TakeBack(std::vector<int>& owned, int& highest, int& worn) {
+    for (int row = 0; row <= highest; ++row) owned.at(row) = 0;
+    highest = 0;
+    worn = 0;
+}
+
+}  // namespace
+
+void DataManager::IsnagMang() {
+    savePlayerData.level = 0;
+    savePlayerData.exp = 0;
+    Increase(savePlayerData.rebirth);
+    if (savePlayerData.rebirth == 10) ServiceCalls::PostAchievement("tenRebirths");
+    if (savePlayerData.rebirth == 50) ServiceCalls::PostAchievement("fiftyRebirths");
+    AdvanceQuests(Quests::Rebirths);
+    BattleCalls::RebuildHero();
+}
+
+void DataManager::IsangMangInitWeapon() {
+    TakeBack(savePlayerData.itemWeaponList, savePlayerData.buyHeightWeapon, savePlayerData.mountWeapon);
+    TakeBack(savePlayerData.itemSheildList, savePlayerData.buyHeightSheild, savePlayerData.mountSheild);
+    BattleCalls::RebuildHero();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "save/player_fields.h"
+
+namespace game {
+
+class MemoryStream;
+class SavePlayerData;
+
+/// The player's record: all the progress that outlives the process.
+class SavePlayerNewData : public PlayerFields {
+public:
+    /// The format of the data last loaded, and the format that this program writes.
+    int version = 0;
+    int thisVersion = 3;
+
+    /// Writes every field to the preference store, and flushes it.
+    void Save();
+    /// Takes the stored values as they are; whatever the store lacks gets a new player's value.
+    void Load();
+    void SaveAndLoad();
+    /// Resets the progress in memory, but for the season, the pet, the doll and the language.
+    void DeleteAll();
+
+    /// Writes the snapshot that is kept in the cloud.
+    void BinaryDataSave(MemoryStream& mem);
+    /// False, with the record unchanged, if the snapshot is malformed.
+    bool BinaryDataLoad(MemoryStream& mem);
+    /// Takes over a legacy record. False, with this record unchanged, if there is none or its lists do not fit.
+    bool OldDataLoad(const SavePlayerData* legacy);
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "scenes/common/world_root.h"
+
+#include "core/hub/world_setting.h"
+#include "core/names.h"
+#include "core/registries/sprite_manager.h"
+#include "core/sound/sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTierCount = 7;
+
+void AddSounds(Object& world) {
+    auto& sounds = world.Add<SoundManager>();
+    for (const char* name : {"ui/click", "ui/success", "ui/potion", "ui/rebirth"}) {
+        auto& sound = world.Add<SoundPlay>(name);
+        // Right after the hub, because windows play these as they are created.
+        sound.activationOrder = std::numeric_limits<int>::min() + 1;
+        sounds.list.emplace_back(sound);
+    }
+}
+
+void AddSprites(Object& world) {
+    auto& sprites = world.Add<SpriteManager>();
+    for (int tier = 0; tier < kTierCount; ++tier)
+        sprites.pvpSymbolList.push_back(LoadSprite(fmt::format("emblems/{}", tier)));
+    sprites.pvpSymbolBackGroundList = LoadFrames("emblems/back");
+}
+
+}  // namespace
+
+WorldRoot AddWorldRoot(Object& scene) {
+    Object& world = scene.AddChild("World");
+    world.SetTag(Tag::World);
+    world.Add<WorldSetting>();
+    auto& loading = world.Add<LoadingManager>();
+    AddSounds(world);
+    AddSprites(world);
+    return {world, loading};
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shops/widgets/record_texts.h"
+
+namespace game {
+
+/// The experience that a hero must exceed to leave a level.
+std::int64_t LevelUpRequirement(int level, int rebirth);
+
+/// The experience gauge. It is also where experience turns into levels, so whoever adds experience calls Load.
+class TextExp : public Component {
+public:
+    Ref<Image> imageGuage;
+    Ref<Text> textExp;
+    /// Refreshed at each level-up; may be empty.
+    Ref<TextLv> mTextLv;
+
+    void Load();
+
+private:
+    void OnCreate() override { Load(); }
+    void LevelUp();
+};
+
+}  // namespace game
