@@ -74,6 +74,20 @@ TEST(BakedPictures, RowsFillInTheSheetAndThePartsThatItSees) {
         << run.messages;
 }
 
+TEST(BakedPictures, FittedInkFillsTheMiddleOfItsBox) {
+    Bakery bakery;
+    bakery.Bake({{"art/metals.json", R"({"ruby": {"base": "#f00"}})"},
+                 {"art/a.json", R"({"palettes": "metals.json", "rows": [{"metal": "ruby"}]})"},
+                 {"art/a.svg", Svg(R"(<g data-sprite="icon" data-box="0 0 24 24" data-fit="2" data-density="1">
+                                        <rect x="100" y="-70" width="80" height="40" fill="{{metal.base}}"/></g>)")}});
+
+    const Png icon(bakery.Baked("pictures/icon.png"));
+    EXPECT_EQ(icon.At(2, 7), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(icon.At(21, 16), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(icon.At(1, 7)[3], 0);
+    EXPECT_EQ(icon.At(21, 17)[3], 0);
+}
+
 TEST(BakedPictures, ABorrowedPictureKeepsItsOwnPartsAndFollowsItsSource) {
     const auto lender = [](const std::string& colour) {
         return Svg("<style>.cloth{fill:" + colour +
