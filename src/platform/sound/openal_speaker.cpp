@@ -1,31 +1,11 @@
 #include "platform/sound/openal_speaker.h"
 
 #include <AL/al.h>
-#include <fcntl.h>
 
-#include "platform/files/descriptor.h"
+#include "platform/files/hush.h"
 #include "platform/sound/sound_clip.h"
 
 namespace platform {
-namespace {
-
-/// Discards what is written to standard error while it lives. The sound systems that OpenAL tries one after another
-/// each complain there, and have no switch for it.
-class Hush {
-public:
-    Hush() : mOriginal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-        const Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
-        if (mOriginal && nowhere) dup2(nowhere.Number(), STDERR_FILENO);
-    }
-    ~Hush() {
-        if (mOriginal) dup2(mOriginal.Number(), STDERR_FILENO);
-    }
-
-private:
-    Descriptor mOriginal;
-};
-
-}  // namespace
 
 std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::Open() {
     const Hush hush;

@@ -1,0 +1,62 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "platform/application.h"
+#include "platform/files/folders.h"
+#include "platform/sound/openal_speaker.h"
+#include "platform/window/frame_loop.h"
+#include "platform/window/window.h"
+#include "platform/window/window_size.h"
+#include "scenes/game.h"
+
+namespace {
+
+constexpr const char* kTitle = "Strawbane";
+constexpr const char* kFolderName = "strawbane";
+
+struct Flags {
+    std::string dataFolder;
+    std::string size = "1280x720";
+    std::string settingsFile;
+};
+
+/// Throws if the game cannot start, or gives up.
+void Play(const Flags& flags) {
+    const engine::Log::Subscription log = platform::PrintLog();
+    const auto window = std::make_shared<platform::Window>(kTitle, platform::ParseWindowSize(flags.size));
+    platform::Application application(
+        {.assetFolder = platform::FindAssetFolder(kFolderName),
+         .dataFolder = flags.dataFolder.empty() ? platform::UserDataFolder(kFolderName) : flags.dataFolder,
+         .settingsFile = flags.settingsFile,
+         .host = window,
+         .speaker = platform::OpenAlSpeaker::Open()},
+        std::make_unique<engine::SeededOracle>(std::random_device()(), platform::LocalTime));
+
+    window->Open();
+    application.world().screen().Resize(window->Size());
+    game::Launch(application.world(), {});
+    platform::RunFrames(application, *window);
+    application.Quit();
+    if (const auto& reason = application.device().AbortReason()) throw std::runtime_error(*reason);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Strawbane, an idle role-playing game.", kFolderName);
+    try {
+        Flags flags;
+        command.add_option("--data-dir", flags.dataFolder, "Where the player's files live")->type_name("DIR");
+        command.add_option("--size", flags.size, "The window's first size")->type_name("WxH")->capture_default_str();
+        command.add_option("--settings", flags.settingsFile, "JSON to lay over the settings")->type_name("FILE");
+        command.parse(argc, argv);
+        Play(flags);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const std::exception& failure) {
+        std::cerr << kFolderName << ": " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
