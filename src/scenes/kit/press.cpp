@@ -1,0 +1,26 @@
+#include "scenes/kit/press.h"
+
+#include "core/hub/data_manager.h"
+#include "core/loading/loading_manager.h"
+
+namespace game {
+
+Press Shows(Component& window) {
+    return {fmt::format("Show({})", TypeName(typeid(window))), [target = Ref(window.object())] { target->Show(); }};
+}
+
+Press Hides(Object& window) {
+    return {"Hide", [target = Ref(window)] {
+                PlaySound(SoundName::btnClick);
+                target->Hide();
+            }};
+}
+
+Press LoadsScene(std::string scene) {
+    return {fmt::format("LoadScene({})", scene), [scene] {
+                PlaySound(SoundName::btnClick);
+                Hub().loadingManager->LoadScene(scene);
+            }};
+}
+
+}  // namespace game
