@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/language/local_text.h"
+#include "core/languages/local_text.h"
 #include "scenes/kit/panel.h"
 
 namespace game {

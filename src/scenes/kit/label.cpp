@@ -1,6 +1,6 @@
 #include "scenes/kit/label.h"
 
-#include "core/language/local_text.h"
+#include "core/languages/local_text.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/language/local_text.h"
+#include "core/languages/local_text.h"
 #include "scenes/kit/flourishes.h"
 #include "scenes/kit/panel.h"
 #include "texts/kit.h"
