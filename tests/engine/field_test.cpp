@@ -13,7 +13,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Sprite MakeSprite(std::string name) { return Sprite::FromBitmap(std::move(name), {72, 72}); }
+Sprite MakeSprite(std::string name) {
+    return Sprite::FromBitmap(std::move(name), {72, 72});
+}
 
 class ContactRules : public ProbeTest {
 protected:
@@ -80,10 +82,11 @@ TEST_F(Motion, AnAnimatorMissesNoEventAndObeysItsSpeed) {
     const auto& picture = figure.Add<SpriteRenderer>();
     std::string events;
     auto& animator = figure.Add<Animator>(Clip{{MakeSprite("rest"), MakeSprite("blink")}, 0.5f});
-    animator.Add("Swing", {{MakeSprite("up"), MakeSprite("down")},
-                           0.001f,
-                           false,
-                           {{0, [&] { events += "start "; }}, {1, [&] { events += "hit "; }}, {2, [&] { events += "end"; }}}});
+    animator.Add("Swing",
+                 {{MakeSprite("up"), MakeSprite("down")},
+                  0.001f,
+                  false,
+                  {{0, [&] { events += "start "; }}, {1, [&] { events += "hit "; }}, {2, [&] { events += "end"; }}}});
     Frames(100);
     EXPECT_EQ(picture.sprite->name, "blink");
     EXPECT_NEAR(animator.NormalisedTime(), 100 * kFrame, 1e-4);
@@ -153,7 +156,8 @@ TEST_F(Drawing, HasYUpAndMirrorsASpriteTurnedAboutY) {
 }
 
 TEST_F(Drawing, ParticlesComeAndGoWithoutTouchingTheOracle) {
-    root().AddChild("burst").Add<ParticleEmitter>(ParticleEmitter::Settings{.sprites = {MakeSprite("spark")}, .burst = 12});
+    root().AddChild("burst").Add<ParticleEmitter>(
+        ParticleEmitter::Settings{.sprites = {MakeSprite("spark")}, .burst = 12});
     Frames(10);
     EXPECT_EQ(NumbersDrawn().size(), 12);
     Frames(60);

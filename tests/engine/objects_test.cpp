@@ -21,7 +21,8 @@ TEST_F(Hooks, FollowShowingAndHidingThroughTheTree) {
 
     tree.Show();
     tree.Show();
-    EXPECT_THAT(Journal(), ElementsAre("early create", "early show", "a create", "a show", "child create", "child show"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("early create", "early show", "a create", "a show", "child create", "child show"));
     a.object().Hide();
     a.object().Hide();
     a.object().Show();

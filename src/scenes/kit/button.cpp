@@ -13,7 +13,9 @@ namespace {
 constexpr Insets kFace{.left = 10, .top = 3, .right = 10, .bottom = 9};
 constexpr float kLargestCaption = 30;
 
-float HeightOf(const Button& button) { return button.object().Find<Rect>()->Size().y; }
+float HeightOf(const Button& button) {
+    return button.object().Find<Rect>()->Size().y;
+}
 
 Button& AddPictureButton(Object& parent, const Place& place, const ButtonLook& look, Press press) {
     Object& element = AddElement(parent, press.name, place);

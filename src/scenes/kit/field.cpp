@@ -8,9 +8,13 @@ SpriteRenderer& AddSprite(Object& parent, std::string_view picture, Vec3 positio
     return parent.AddChild(std::string(picture), position).Add<SpriteRenderer>(LoadSprite(picture), order);
 }
 
-Clip Looping(std::string_view name, float frameSeconds) { return {LoadFrames(name), frameSeconds, true}; }
+Clip Looping(std::string_view name, float frameSeconds) {
+    return {LoadFrames(name), frameSeconds, true};
+}
 
-Clip Once(std::string_view name, float frameSeconds) { return {LoadFrames(name), frameSeconds, false}; }
+Clip Once(std::string_view name, float frameSeconds) {
+    return {LoadFrames(name), frameSeconds, false};
+}
 
 Animator& AddAnimation(Object& parent, Clip clip, Vec3 position, int order) {
     const Sprite first = clip.frames.at(0);

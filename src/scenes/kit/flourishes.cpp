@@ -17,7 +17,9 @@ void PopIn::OnShow() {
     mTween->InRealTime();
 }
 
-void Spin::OnUpdate() { object().Rotate({0, 0, mDegreesPerSecond * Time::RealDelta()}); }
+void Spin::OnUpdate() {
+    object().Rotate({0, 0, mDegreesPerSecond * Time::RealDelta()});
+}
 
 void Throb::OnUpdate() {
     object().SetScale(1 + mShare * static_cast<float>(std::sin(Time::RealNow() * kThrobRadiansPerSecond)));

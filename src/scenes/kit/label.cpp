@@ -15,19 +15,33 @@ Lettering With(Lettering lettering, Value TextStyle::*field, Value value) {
 
 }  // namespace
 
-Lettering Lettering::Left() const { return With(*this, &TextStyle::align, Align::Left); }
+Lettering Lettering::Left() const {
+    return With(*this, &TextStyle::align, Align::Left);
+}
 
-Lettering Lettering::Right() const { return With(*this, &TextStyle::align, Align::Right); }
+Lettering Lettering::Right() const {
+    return With(*this, &TextStyle::align, Align::Right);
+}
 
-Lettering Lettering::Top() const { return With(*this, &TextStyle::verticalAlign, VerticalAlign::Top); }
+Lettering Lettering::Top() const {
+    return With(*this, &TextStyle::verticalAlign, VerticalAlign::Top);
+}
 
-Lettering Lettering::Wrapped() const { return With(*this, &TextStyle::wraps, true); }
+Lettering Lettering::Wrapped() const {
+    return With(*this, &TextStyle::wraps, true);
+}
 
-Lettering Lettering::ShrinkingTo(float share) const { return With(*this, &TextStyle::minScale, share); }
+Lettering Lettering::ShrinkingTo(float share) const {
+    return With(*this, &TextStyle::minScale, share);
+}
 
-Lettering OnColour(float size) { return {{.size = size, .outline = kOutlineWidth, .outlineColour = kPlum}, kWhite}; }
+Lettering OnColour(float size) {
+    return {{.size = size, .outline = kOutlineWidth, .outlineColour = kPlum}, kWhite};
+}
 
-Lettering OnParchment(float size) { return {{.size = size}, kInk}; }
+Lettering OnParchment(float size) {
+    return {{.size = size}, kInk};
+}
 
 Text& AddLabel(Object& parent, const Place& place, const Lettering& lettering) {
     Text& text = AddElement(parent, "Label", place).Add<Text>(lettering.style);

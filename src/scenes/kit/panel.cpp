@@ -23,7 +23,9 @@ Image& AddImage(Object& parent, const Place& place, std::string_view picture, Co
     return image;
 }
 
-Image& AddImage(Object& parent, const Place& place) { return AddElement(parent, "Picture", place).Add<Image>(); }
+Image& AddImage(Object& parent, const Place& place) {
+    return AddElement(parent, "Picture", place).Add<Image>();
+}
 
 Image& AddBackground(Object& parent, Colour colour) {
     Image& image = AddElement(parent, "Background").Add<Image>();
@@ -32,9 +34,13 @@ Image& AddBackground(Object& parent, Colour colour) {
     return image;
 }
 
-Object& AddInset(Object& parent, const Place& place) { return AddImage(parent, place, "ui/inset").object(); }
+Object& AddInset(Object& parent, const Place& place) {
+    return AddImage(parent, place, "ui/inset").object();
+}
 
-Object& AddCard(Object& parent, const Place& place) { return AddImage(parent, place, "ui/card").object(); }
+Object& AddCard(Object& parent, const Place& place) {
+    return AddImage(parent, place, "ui/card").object();
+}
 
 Object& AddTile(Object& parent, const Place& place, Colour colour) {
     return AddImage(parent, place, "ui/tile", colour).object();
@@ -66,7 +72,9 @@ Object& AddRays(Object& parent, const Place& place, Colour colour) {
     return AddSpinning(parent, place, "ui/rays", colour, -20);
 }
 
-Object& AddSpinner(Object& parent, const Place& place) { return AddSpinning(parent, place, "ui/spinner", kWhite, -300); }
+Object& AddSpinner(Object& parent, const Place& place) {
+    return AddSpinning(parent, place, "ui/spinner", kWhite, -300);
+}
 
 ScrollView& AddScrollingGrid(Object& parent, const Place& place, Axis axis, Vec2 cellSize, int lines) {
     ScrollView& view = AddScrollView(parent, "Grid", place, axis);

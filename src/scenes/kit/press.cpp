@@ -1,7 +1,7 @@
 #include "scenes/kit/press.h"
 
-#include "core/hub/data_manager.h"
 #include "core/flow/loading_manager.h"
+#include "core/hub/data_manager.h"
 
 namespace game {
 

@@ -43,14 +43,18 @@ Text& AddTitle(const Window& window, float width) {
     return AddLabel(plate, Place::Fill({18, 4, 18, 12}), OnColour(32));
 }
 
-Button& AddCloseButton(const Window& window) { return AddCloseButton(window, Hides(window.root)); }
+Button& AddCloseButton(const Window& window) {
+    return AddCloseButton(window, Hides(window.root));
+}
 
 Button& AddCloseButton(const Window& window, Press press) {
     return AddIconButton(window.frame, Place::At(Anchor::TopRight, {12, 20}, {66, 66}), Tone::Red, "icons/close",
                          std::move(press));
 }
 
-Object& AddButtonRow(const Window& window) { return AddRow(window.body, Place::BottomStrip(0, 68), 20); }
+Object& AddButtonRow(const Window& window) {
+    return AddRow(window.body, Place::BottomStrip(0, 68), 20);
+}
 
 Notice AddNotice(Object& parent, std::string name, std::string_view icon) {
     const Window window = AddWindow(parent, std::move(name), {640, 330}, TextId::NoticeTitle);

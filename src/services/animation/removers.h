@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/motion/animator.h"
 #include "core/prelude.h"
+#include "engine/motion/animator.h"
 
 // Components that hide or destroy their object: after a time, or when an animation event or a button says so.
 

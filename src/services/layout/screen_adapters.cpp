@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kLongScreenScale = 0.8f;
 
-bool IsLongScreen() { return CurrentScreen().Aspect() > 2; }
+bool IsLongScreen() {
+    return CurrentScreen().Aspect() > 2;
+}
 
 /// 0 for a wide screen, up to 3 for a 4:3 one.
 int Squareness() {
