@@ -7,9 +7,15 @@ namespace {
 
 constexpr std::string_view kOpen = "<color=#";
 constexpr std::string_view kClose = "</color>";
+constexpr std::pair<std::string_view, std::uint32_t> kNamedTags[] = {{"<color=red>", 0xff0000}, {"<color=cyan>", 0x00ffff}};
 
 /// Takes an opening tag off the front of a text, if it starts with one.
 std::optional<Colour> TakeOpeningTag(std::string_view& text) {
+    for (const auto& [tag, rgb] : kNamedTags) {
+        if (!text.starts_with(tag)) continue;
+        text.remove_prefix(tag.size());
+        return Colour::Rgb(rgb);
+    }
     if (!text.starts_with(kOpen)) return {};
     const char* first = text.data() + kOpen.size();
     const char* end = text.data() + text.size();
