@@ -15,10 +15,17 @@ TEST_F(StoredRecord, ANewPlayerHasOnlyANameALevelAndTheFirstOfEverything) {
     std::erase_if(notZero, [](const auto& entry) {
         return std::visit([]<class T>(const T& value) { return value == T{}; }, entry.second);
     });
-    const platform::PreferenceEntries expected = {
-        {"version", 3}, {"playerName", std::string("똘아이용자")}, {"level", 1}, {"trainningDollCurModel", -1},
-        {"petDragonNum", -1}, {"CharacterInfoDatabuy0", 1}, {"GuildInfoDatabuy0", 1}, {"ItemWeaponKey0", 1},
-        {"ItemSheildKey0", 1}, {"ItemHelmetKey0", 1}, {"ItemCloakKey0", 1}};
+    const platform::PreferenceEntries expected = {{"version", 3},
+                                                  {"playerName", std::string("똘아이용자")},
+                                                  {"level", 1},
+                                                  {"trainningDollCurModel", -1},
+                                                  {"petDragonNum", -1},
+                                                  {"CharacterInfoDatabuy0", 1},
+                                                  {"GuildInfoDatabuy0", 1},
+                                                  {"ItemWeaponKey0", 1},
+                                                  {"ItemSheildKey0", 1},
+                                                  {"ItemHelmetKey0", 1},
+                                                  {"ItemCloakKey0", 1}};
     EXPECT_EQ(notZero, expected);
 }
 
@@ -72,7 +79,8 @@ TEST_F(StoredRecord, StoredValuesAreTakenAsTheyAreButTheFirstPiecesStayOwned) {
     Store().Set("version", 2);
 
     SavePlayerNewData record = Loaded();
-    EXPECT_EQ(std::tie(record.level, record.petDragonNum, record.mountWeapon, record.version), std::tuple(0, 0, 9000, 2));
+    EXPECT_EQ(std::tie(record.level, record.petDragonNum, record.mountWeapon, record.version),
+              std::tuple(0, 0, 9000, 2));
     EXPECT_EQ(record.playerName, "");
     EXPECT_EQ(record.itemWeaponList[0] + record.characterList[0]->buy + record.guildInfoData[0]->buy, 3);
     record.SaveAndLoad();

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::string_view kOpen = "<color=#";
 constexpr std::string_view kClose = "</color>";
-constexpr std::pair<std::string_view, std::uint32_t> kNamedTags[] = {{"<color=red>", 0xff0000}, {"<color=cyan>", 0x00ffff}};
+constexpr std::pair<std::string_view, std::uint32_t> kNamedTags[] = {{"<color=red>", 0xff0000},
+                                                                     {"<color=cyan>", 0x00ffff}};
 
 /// Takes an opening tag off the front of a text, if it starts with one.
 std::optional<Colour> TakeOpeningTag(std::string_view& text) {

@@ -4,6 +4,7 @@
 #include "core/names.h"
 #include "core/registries/sprite_manager.h"
 #include "core/sound/sound_manager.h"
+#include "scenes/common/console_window.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ WorldRoot AddWorldRoot(Object& scene) {
     auto& loading = world.Add<LoadingManager>();
     AddSounds(world);
     AddSprites(world);
+    AddConsole(scene);
     return {world, loading};
 }
 
