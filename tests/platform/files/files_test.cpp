@@ -1,0 +1,41 @@
+#include "platform/files/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files/png.h"
+#include "platform/files/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+TEST(Files, WritesIntoNewFoldersAndReadsWithinALimit) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("a/b/file");
+    const std::string bytes = std::string(100'000, '\0') + "end";
+    ASSERT_FALSE(WriteFileSafely(path, bytes));
+    EXPECT_EQ(ReadFile(path, bytes.size()), bytes);
+    EXPECT_FALSE(ReadFile(path, bytes.size() - 1));
+    EXPECT_FALSE(ReadFile(folder.Path()));
+    EXPECT_TRUE(WriteFileSafely(path + "/below a file", "x"));
+}
+
+TEST(Files, TellsPlainNamesFromPaths) {
+    for (const char* name : {"icon.png", "아이콘 1.png"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "../a", "/a", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(Png, SurvivesARoundTripAndRefusesWhatIsBrokenOrTooLarge) {
+    const engine::Bitmap bitmap{3, 1, {255, 0, 0, 255, 1, 2, 3, 128, 9, 8, 7, 0}};
+    const std::string png = EncodePng(bitmap);
+    const auto decoded = DecodePng(png, 3);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->pixels, bitmap.pixels);
+
+    EXPECT_FALSE(DecodePng(png, 2));
+    EXPECT_FALSE(DecodePng("<html>This is not the picture that was asked for</html>"));
+    for (const std::size_t length : {0, 10, 24, 45}) EXPECT_FALSE(DecodePng(png.substr(0, length))) << length;
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/ui/inspector.h"
+#include "platform/application_test.h"
+#include "platform/keyboard/keyboard.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+using engine::TouchPhase;
+using engine::Vec2;
+
+/// The real window on SDL's stand-in for a display, fed with the events that a display would send.
+class WindowTest : public ApplicationTest {
+protected:
+    WindowTest() : ApplicationTest(std::make_shared<Window>("Test", Vec2(1280, 720))) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        window.Open();
+        Frame();
+    }
+
+    engine::FrameInput Frame() {
+        engine::FrameInput input = window.Poll(device().keyboard());
+        application.Step(input);
+        return input;
+    }
+
+    static void Send(SDL_Event event) { SDL_PushEvent(&event); }
+    static void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        Send({.button = {.type = type, .button = button, .x = x, .y = y}});
+    }
+    static void Key(SDL_Keycode key) { Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}); }
+    static void Change(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+    static void Text(Uint32 type, const char* text) {
+        SDL_Event event{.edit = {.type = type}};
+        SDL_strlcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text, sizeof event.edit.text);
+        Send(event);
+    }
+    std::vector<std::string> Texts() { return engine::Inspector::Texts(application.world()); }
+
+    Window& window = static_cast<Window&>(*host);
+};
+
+auto Is(TouchPhase phase, Vec2 position) {
+    return FieldsAre(_, phase, position);
+}
+
+TEST_F(WindowTest, AClickShorterThanAFrameBeginsAndThenEnds) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEBUTTONUP, 12, 20);
+    Mouse(SDL_MOUSEBUTTONDOWN, 99, 99, SDL_BUTTON_RIGHT);
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 3, .x = 0.5f, .y = 0.5f}});
+    EXPECT_THAT(Frame().touches, ElementsAre(Is(TouchPhase::Began, {10, 20}), Is(TouchPhase::Began, {640, 360})));
+    EXPECT_THAT(Frame().touches, ElementsAre(Is(TouchPhase::Ended, {12, 20}), Is(TouchPhase::Held, {640, 360})));
+    EXPECT_THAT(Frame().touches, SizeIs(1));
+}
+
+TEST_F(WindowTest, IsAwayWhileMinimisedButNotForMerelyLosingTheFocus) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Change(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    EXPECT_FALSE(window.IsAway());
+    Change(SDL_WINDOWEVENT_MINIMIZED);
+    Frame();
+    EXPECT_TRUE(window.IsAway());
+    Change(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_THAT(Frame().touches, ElementsAre(Is(TouchPhase::Ended, {10, 20})));
+    EXPECT_FALSE(window.IsAway() || window.IsClosing());
+    Send({.type = SDL_QUIT});
+    Frame();
+    EXPECT_TRUE(window.IsClosing());
+}
+
+TEST_F(WindowTest, TextEntryTakesComposedLettersAndEndsWithEnter) {
+    const auto entry = device().keyboard().Open("a");
+    Frame();
+    Text(SDL_TEXTINPUT, "น้ำ");
+    Key(SDLK_BACKSPACE);
+    Text(SDL_TEXTEDITING, "하");
+    Frame();
+    EXPECT_THAT(Texts(), ElementsAre("aน้하|"));
+    EXPECT_THAT(engine::Inspector::Problems(application.world()), IsEmpty());
+    EXPECT_FALSE(entry->done);
+
+    Text(SDL_TEXTINPUT, "한");
+    Key(SDLK_RETURN);
+    Frame();
+    EXPECT_THAT(*entry, FieldsAre("aน้한", true));
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(WindowTest, TextEntryIsBoundedAndEndsWithTheBackKeyATouchBesideItOrItsOwner) {
+    Keyboard& keyboard = device().keyboard();
+    auto entry = keyboard.Open("");
+    for (int i = 0; i < 100; ++i) keyboard.Insert("가\n");
+    Frame();
+    EXPECT_EQ(entry->text.size(), 3 * Keyboard::kLongestText);
+    EXPECT_THAT(engine::Inspector::Problems(application.world()), IsEmpty());
+    Key(SDLK_ESCAPE);
+    Frame();
+    EXPECT_FALSE(entry->done || keyboard.IsOpen());
+
+    entry = keyboard.Open("");
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 500);
+    Mouse(SDL_MOUSEBUTTONUP, 640, 500);
+    Frame();
+    EXPECT_THAT(engine::Input::Touches(), IsEmpty());
+    Frame();
+    EXPECT_TRUE(entry->done);
+
+    entry = keyboard.Open("");
+    entry.reset();
+    Frame();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "platform/device.h"
+#include "platform/keyboard/keyboard.h"
+#include "playtest/protocol.h"
+#include "support/game.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// Notes the frame of every touch that begins.
+class TouchLog : public Component {
+public:
+    int frame = 0;
+    std::vector<int> touches;
+
+private:
+    void OnUpdate() override {
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began) touches.push_back(frame);
+        }
+        ++frame;
+    }
+};
+
+/// A scene of its own: a button in the middle, where attacks would fall, and a list with more rows than it shows.
+class DriverTest : public Test {
+protected:
+    DriverTest() {
+        game.world().AddScene("Bench", [this](Object& root) { Build(root); });
+        game.world().OpenScene("Bench");
+    }
+
+    std::vector<std::string> pressed;
+    engine::Ref<TouchLog> log;
+    engine::Ref<ScrollView> list;
+    Game game = Veteran();
+
+private:
+    void Build(Object& root) {
+        log = root.Add<TouchLog>();
+        Object& canvas = AddCanvas(root, "Canvas");
+        AddButton(canvas, "Middle", Place::Centred({300, 200}));
+        list = AddScrollView(canvas, "List", Place::At(Anchor::Top, {}, {400, 100}), Axis::Horizontal);
+        list->content->object().Add<RowLayout>().fitsContent = true;
+        for (int row = 0; row < 10; ++row) AddButton(list->content->object(), "Row", Place::Centred({200, 100}));
+    }
+
+    void AddButton(Object& parent, const std::string& name, const Place& place) {
+        const std::string note = name + std::to_string(parent.ChildCount());
+        Button& button = AddElement(parent, name, place).Add<Button>();
+        button.name = name;
+        button.onClick = [this, note] { pressed.push_back(note); };
+    }
+};
+
+TEST_F(DriverTest, AttacksAreEvenlySpacedAndMissTheButtons) {
+    game.Attack(3, 8, 2);
+    EXPECT_THAT(log->touches, ElementsAre(0, 0, 8, 8, 15, 15));
+    EXPECT_EQ(log->frame, 23);
+    game.Attack(30, 1000);
+    EXPECT_EQ(log->frame, 23 + 60);
+    EXPECT_THAT(pressed, IsEmpty());
+}
+
+TEST_F(DriverTest, ADragScrollsAndAPressScrollsToItsButton) {
+    game.Drag({800, 50}, {500, 50});
+    EXPECT_GT(list->Offset(), 200);
+    game.Press("Row", 9);
+    game.Press("Row");
+    EXPECT_THAT(pressed, ElementsAre("Row9", "Row0"));
+    EXPECT_THAT(playtest::Answer(game, "press Row 10"), HasSubstr("10 of that name"));
+    EXPECT_THAT(playtest::Answer(game, "press Buy"), HasSubstr("there are: Middle, Row"));
+    EXPECT_THAT(playtest::Answer(game, "state"), HasSubstr(R"({"name":"Middle","enabled":true,"rect":[490,260,300,200]})"));
+}
+
+TEST_F(DriverTest, TypingReplacesTheTextOfTheEntryThatCoversTheGame) {
+    const auto entry = game.device().keyboard().Open("old");
+    EXPECT_FALSE(game.HasButton("Middle"));
+    playtest::Answer(game, "type  용사 1");
+    EXPECT_THAT(*entry, FieldsAre(" 용사 1", true));
+    EXPECT_TRUE(game.HasButton("Middle"));
+}
+
+TEST_F(DriverTest, NoTimePassesWhileSuspendedAndTheGameCanQuitInTheMiddleOfAWait) {
+    log->After(1, [this] { game.world().RequestQuit(); });
+    game.Suspend();
+    game.Wait(5);
+    game.Resume();
+    EXPECT_EQ(log->frame, 0);
+    EXPECT_EQ(playtest::Answer(game, "wait 5"), R"({"ok":true,"quit":true})");
+    EXPECT_NEAR(log->frame, 60, 1);
+}
+
+TEST_F(DriverTest, LoggedErrorsAreProblemsUntilTaken) {
+    Log::Error("Broken");
+    EXPECT_THAT(game.Problems(), ElementsAre("Broken"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Broken"));
+}
+
+TEST(Driver, ARestartSavesButAKillDoesNot) {
+    Game game = Veteran();
+    game.Record().accDerad = 1;
+    game.Restart();
+    game.Record().accDerad += 10;
+    game.KillAndRestart();
+    EXPECT_EQ(game.Record().accDerad, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fmt/core.h>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/files/files.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/folders.h"
+#include "platform/files/png.h"
+#include "platform/files/temporary_folder.h"
+
+namespace {
+
+using namespace testing;
+using nlohmann::json;
+
+/// Runs the built programs as a shell does: in a folder of their own, and without a display.
+class Programs : public Test {
+protected:
+    struct Result {
+        int status = 0;
+        std::vector<json> answers;
+        std::vector<std::string> errors;
+    };
+
+    Result Run(const std::string& command, const std::string& input = "") {
+        Write("in", input);
+        const std::string line = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && export XDG_DATA_HOME=$PWD && "
+            "PATH='{}/..':$PATH && {} <in >out 2>err",
+            folder.Path(), platform::FindAssetFolder("strawbane"), command);
+        const int status = std::system(line.c_str());
+        Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, Lines("err")};
+        for (const std::string& answer : Lines("out")) result.answers.push_back(json::parse(answer));
+        return result;
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        ASSERT_FALSE(platform::WriteFileSafely(folder.PathOf(name), text, platform::Durability::Unsynced));
+    }
+
+    platform::TemporaryFolder folder;
+
+private:
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::istringstream text(platform::ReadFile(folder.PathOf(name)).value_or(""));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(Programs, RefuseToStartWithOneClearLine) {
+    Write("broken.json", "{\"a\": ");
+    const platform::FolderLock otherCopy(folder.PathOf("taken"));
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"strawbane", "no display"},
+        {"strawbane --fast", "--fast"},
+        {"strawbane --size 1280", "--size"},
+        {"strawbane --settings missing.json", "missing.json"},
+        {"strawbane --settings broken.json", "broken.json"},
+        {"strawbane --data-dir broken.json", "data folder"},
+        {"strawbane --data-dir taken", "Another copy"},
+        {"mkdir bin && cp \"$(command -v strawbane)\" bin && bin/strawbane", "assets folder"},
+        {"playtest --data-dir taken", "Another copy"},
+        {"playtest --seed x", "--seed"},
+        {"playtest --size 0x0", "--size"},
+        {"playtest --date 2023-02-29", "--date"},
+        {"playtest --flavour mint", "mint"},
+        {"playtest --set gold", "--set"},
+        {"playtest --set silver=1", "silver"},
+        {"playtest --set gold=much", "much"}};
+    for (const auto& [command, complaint] : cases) {
+        const Result result = Run(command);
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_THAT(result.errors, ElementsAre(HasSubstr(complaint))) << command;
+    }
+}
+
+TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
+    const std::vector<std::string> bad{"",         "dance",      "frames",       "frames -1",     "frames 1 2",
+                                       "wait nan", "wait -1",    "tap 1",        "tap x y",       "attack 1 0",
+                                       "press",    "press None", "type no entry", "shot in/a.png", "\xff"};
+    std::string input;
+    for (const std::string& line : bad) input += line + "\n";
+    const Result result = Run("playtest --size 640x480", input + "frames 2\r\nshot a b.png\nquit\nstate\n");
+
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.answers.size(), bad.size() + 3);
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        EXPECT_TRUE(result.answers[i]["ok"] == false && result.answers[i]["error"].is_string()) << bad[i];
+    }
+    EXPECT_EQ(result.answers[bad.size()], json({{"ok", true}}));
+    EXPECT_EQ(result.answers.back(), json({{"ok", true}, {"quit", true}}));
+    EXPECT_THAT(platform::DecodePng(platform::ReadFile(folder.PathOf("a b.png")).value_or("")), Optional(FieldsAre(640, 480, _)));
+}
+
+TEST_F(Programs, TheDriverSetsEntriesWithTheirOwnTypesAndTheyOutliveIt) {
+    const std::string presets =
+        "--set accGold=9007199254740993 --set relicKey3=1 --set autoAttackBuy=true --set forcePower=0.1 "
+        "--set 'playerName=1=a, b'";
+    ASSERT_EQ(Run("playtest --data-dir data " + presets).status, 0);
+
+    const json state = Run("playtest --data-dir data", "state\n").answers.at(0);
+    const json& record = state.at("record");
+    EXPECT_EQ(record.at("accGold").dump(), "9007199254740993");
+    EXPECT_EQ(record.at("relicKey3"), 1);
+    EXPECT_EQ(record.at("autoAttackBuy"), true);
+    EXPECT_EQ(record.at("forcePower"), 0.1);
+    EXPECT_EQ(record.at("playerName"), "1=a, b");
+    EXPECT_EQ(state.at("problems"), json::array());
+}
+
+}  // namespace
