@@ -14,7 +14,10 @@ protected:
     explicit ApplicationTest(std::shared_ptr<Host> host = std::make_shared<Headless>(),
                              std::shared_ptr<Speaker> speaker = nullptr)
         : host(host),
-          application({.assetFolder = FindAssetFolder("strawbane"), .dataFolder = folder.Path(), .host = host, .speaker = speaker},
+          application({.assetFolder = FindAssetFolder("strawbane"),
+                       .dataFolder = folder.Path(),
+                       .host = host,
+                       .speaker = speaker},
                       std::make_unique<engine::SeededOracle>(1, LocalTime)) {}
 
     Device& device() { return application.device(); }

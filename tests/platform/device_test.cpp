@@ -40,7 +40,8 @@ TEST_F(ApplicationTest, OpensOnlyWebAndStoreLinks) {
     }
     device().OpenLink("HTTPS://example.org/?a=1&b=$(c)");
     device().OpenLink("market://details?id=a");
-    EXPECT_THAT(static_cast<Headless&>(*host).links, ElementsAre("HTTPS://example.org/?a=1&b=$(c)", "market://details?id=a"));
+    EXPECT_THAT(static_cast<Headless&>(*host).links,
+                ElementsAre("HTTPS://example.org/?a=1&b=$(c)", "market://details?id=a"));
 }
 
 TEST_F(ApplicationTest, SavesNothingMoreAfterAnAbort) {

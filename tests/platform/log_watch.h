@@ -17,7 +17,8 @@ public:
 private:
     std::vector<std::string> mLines;
     engine::Log::Subscription mListener = engine::Log::Listen([this](const engine::LogLine& line) {
-        if (line.type != engine::LogType::Log) mLines.push_back((line.IsProblem() ? "error: " : "warning: ") + line.message);
+        if (line.type != engine::LogType::Log)
+            mLines.push_back((line.IsProblem() ? "error: " : "warning: ") + line.message);
     });
 };
 

@@ -73,7 +73,8 @@ TEST_F(DriverTest, ADragScrollsAndAPressScrollsToItsButton) {
     EXPECT_THAT(pressed, ElementsAre("Row9", "Row0"));
     EXPECT_THAT(playtest::Answer(game, "press Row 10"), HasSubstr("10 of that name"));
     EXPECT_THAT(playtest::Answer(game, "press Buy"), HasSubstr("there are: Middle, Row"));
-    EXPECT_THAT(playtest::Answer(game, "state"), HasSubstr(R"({"name":"Middle","enabled":true,"rect":[490,260,300,200]})"));
+    EXPECT_THAT(playtest::Answer(game, "state"),
+                HasSubstr(R"({"name":"Middle","enabled":true,"rect":[490,260,300,200]})"));
 }
 
 TEST_F(DriverTest, TypingReplacesTheTextOfTheEntryThatCoversTheGame) {

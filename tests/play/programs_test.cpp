@@ -81,8 +81,8 @@ TEST_F(Programs, RefuseToStartWithOneClearLine) {
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
-    const std::vector<std::string> bad{"",         "dance",      "frames",       "frames -1",     "frames 1 2",
-                                       "wait nan", "wait -1",    "tap 1",        "tap x y",       "attack 1 0",
+    const std::vector<std::string> bad{"",         "dance",      "frames",        "frames -1",     "frames 1 2",
+                                       "wait nan", "wait -1",    "tap 1",         "tap x y",       "attack 1 0",
                                        "press",    "press None", "type no entry", "shot in/a.png", "\xff"};
     std::string input;
     for (const std::string& line : bad) input += line + "\n";
@@ -95,7 +95,8 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     }
     EXPECT_EQ(result.answers[bad.size()], json({{"ok", true}}));
     EXPECT_EQ(result.answers.back(), json({{"ok", true}, {"quit", true}}));
-    EXPECT_THAT(platform::DecodePng(platform::ReadFile(folder.PathOf("a b.png")).value_or("")), Optional(FieldsAre(640, 480, _)));
+    EXPECT_THAT(platform::DecodePng(platform::ReadFile(folder.PathOf("a b.png")).value_or("")),
+                Optional(FieldsAre(640, 480, _)));
 }
 
 TEST_F(Programs, TheDriverSetsEntriesWithTheirOwnTypesAndTheyOutliveIt) {

@@ -61,8 +61,9 @@ void Window::Open() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
     SetHints();
     if (!StartVideo()) {
-        throw std::runtime_error("There is no display: start the game from a desktop or under xvfb-run, or play without a window "
-"through build/playtest, which ./check builds");
+        throw std::runtime_error(
+            "There is no display: start the game from a desktop or under xvfb-run, or play without a window "
+            "through build/playtest, which ./check builds");
     }
     mWindow.reset(SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(mFirstSize.x), static_cast<int>(mFirstSize.y),

@@ -47,8 +47,8 @@ TEST(Drawing, BothRenderersAgreeOnTintsBlendsAndClips) {
 
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                                 SDL_DestroyRenderer);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
     SdlRenderer renderer(*software);
     renderer.Draw(list);
     const Bitmap theirs = renderer.ReadPixels();

@@ -21,7 +21,8 @@ TEST(Files, WritesIntoNewFoldersAndReadsWithinALimit) {
 
 TEST(Files, TellsPlainNamesFromPaths) {
     for (const char* name : {"icon.png", "아이콘 1.png"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
-    for (const char* name : {"", ".", "..", "../a", "/a", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "../a", "/a", "a/b", "a\\b", "a\nb"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsBrokenOrTooLarge) {

@@ -15,7 +15,8 @@ protected:
     HttpTest() {
         using Request = const httplib::Request&;
         using Response = httplib::Response&;
-        mServer.Post("/echo", [](Request in, Response out) { out.body = in.get_header_value("Content-Type") + " " + in.body; });
+        mServer.Post("/echo",
+                     [](Request in, Response out) { out.body = in.get_header_value("Content-Type") + " " + in.body; });
         mServer.Get("/bytes", [](Request, Response out) { out.body = std::string("a\0b", 3); });
         mServer.Get("/large", [](Request, Response out) { out.body = std::string(2000, 'x'); });
         mServer.Get("/moved", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });

@@ -26,7 +26,9 @@ protected:
         preferences.Flush();
     }
     int Stored() { return Preferences(folder.Path()).Get<std::int32_t>("gold"); }
-    static void Overwrite(const std::string& path, const std::string& bytes) { ASSERT_FALSE(WriteFileSafely(path, bytes)); }
+    static void Overwrite(const std::string& path, const std::string& bytes) {
+        ASSERT_FALSE(WriteFileSafely(path, bytes));
+    }
 
     LogWatch log;
     TemporaryFolder folder;
@@ -68,7 +70,8 @@ TEST_F(PreferencesTest, SetsEachDamagedFileAsideAndLoadsTheLastGoodCopy) {
     const std::string good = *ReadFile(file);
     std::string altered = good;
     altered[altered.find("\"7777\"") + 1] = '9';
-    const std::vector<std::string> damaged{"", good.substr(0, good.size() / 2), altered, "{}\n", std::string(500, '\0')};
+    const std::vector<std::string> damaged{"", good.substr(0, good.size() / 2), altered, "{}\n",
+                                           std::string(500, '\0')};
 
     for (const std::string& bytes : damaged) {
         Overwrite(file, bytes);
@@ -150,7 +153,8 @@ TEST_F(PreferencesTest, AProcessKilledWhileFlushingLeavesTheOldOrTheNewContents)
         const int version = preferences.Get<std::int32_t>("0");
         ASSERT_THAT(log.Take(), IsEmpty());
         ASSERT_THAT(version, AnyOf(finished, finished + 1));
-        ASSERT_THAT(preferences.Entries(), AllOf(SizeIs(round == 0 ? 0 : kEntries), Each(Pair(_, PreferenceValue(version)))));
+        ASSERT_THAT(preferences.Entries(),
+                    AllOf(SizeIs(round == 0 ? 0 : kEntries), Each(Pair(_, PreferenceValue(version)))));
         finished = version + FlushUntilKilled(preferences, version, chance() % 10'000);
     }
 }

@@ -27,8 +27,10 @@ SoundClip Tone(std::string name, float seconds) {
 
 /// OpenAL's device that renders into memory.
 std::shared_ptr<Speaker> LoopbackSpeaker() {
-    const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
+    const auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
     ALCdevice* device = open(nullptr);
     return std::make_shared<OpenAlSpeaker>(device, alcCreateContext(device, format));
 }
@@ -46,7 +48,8 @@ protected:
 
     /// Lets a fifth of a second pass, and listens to its second half, by which time changes have faded in.
     Heard Listen() {
-        const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        const auto render =
+            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         std::vector<float> samples(kRate / 5);
         render(alcGetContextsDevice(alcGetCurrentContext()), samples.data(), kRate / 5);
         Frames(12);
