@@ -14,13 +14,16 @@ namespace game {
 
 void SavePlayerNewData::Save() {
     platform::CurrentDevice().preferences().Set(kVersionKey, thisVersion);
-    SaveFields(*this);
+    PlayerFields settled = *this;
+    if (owed) owed(settled);
+    SaveFields(settled);
 }
 
 void SavePlayerNewData::Load() {
     const platform::Preferences& store = platform::CurrentDevice().preferences();
     version = store.Has(kVersionKey) ? store.Get<int>(kVersionKey) : thisVersion;
     LoadFields(*this);
+    owed = nullptr;
 }
 
 void SavePlayerNewData::SaveAndLoad() {

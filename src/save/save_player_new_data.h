@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "save/player_fields.h"
 
 namespace game {
@@ -13,6 +15,9 @@ public:
     /// The format of the data last loaded, and the format that this program writes.
     int version = 0;
     int thisVersion = 3;
+    /// Pays what the player has won but not been given yet. A save stores the record as it would be after that, so a
+    /// load leaves nothing owed.
+    std::function<void(PlayerFields&)> owed;
 
     /// Writes every field to the preference store, and flushes it.
     void Save();

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/hub/battle_calls.h"
 #include "core/hub/data_manager.h"
+#include "core/hub/prize.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,13 @@ void AddCurrency(std::int64_t& amount, std::int64_t num) {
     amount = std::clamp<std::int64_t>(SaturatingAdd(amount, num), 0, kCurrencyCap);
 }
 
+void Earn(PlayerFields& record, ItemKind kind, std::int64_t num) {
+    std::int64_t* currency = CurrencyOf(record, kind);
+    if (!currency) return;
+    AddCurrency(*currency, num);
+    AddCurrency(kind == ItemKind::Gold ? record.accGold : record.accDerad, num);
+}
+
 template <class Amount>
 void SpendIfHeld(Amount& held, int num) {
     if (held >= num) held = SaturatingSubtract(held, num);
@@ -57,10 +66,7 @@ void SpendIfHeld(Amount& held, int num) {
 }  // namespace
 
 void DataManager::AddGoldAndDerad(ItemKind kind, std::int64_t num) {
-    if (std::int64_t* currency = CurrencyOf(savePlayerData, kind)) {
-        AddCurrency(*currency, num);
-        AddCurrency(kind == ItemKind::Gold ? savePlayerData.accGold : savePlayerData.accDerad, num);
-    }
+    Earn(savePlayerData, kind, num);
     BattleCalls::RefreshDisplays();
 }
 
@@ -86,6 +92,22 @@ void DataManager::UseItem(ItemKind kind, int idx, int num) {
     } else if (kind == ItemKind::Potion || kind == ItemKind::SoulStone) {
         SpendIfHeld(*StockOf(savePlayerData, kind, idx).count, num);
     }
+}
+
+void PromisePrize(const Prize& prize) {
+    Record().owed = [prize](PlayerFields& record) {
+        Increase(record.exp, prize.exp);
+        Earn(record, ItemKind::Gold, prize.gold);
+        Earn(record, ItemKind::Derad, prize.derad);
+        SetIfItFits(StockOf(record, ItemKind::DragonEgg, 0), SaturatingAdd(prize.eggs, record.dragonEggNum));
+    };
+}
+
+void PayPromisedPrize() {
+    const auto pay = std::exchange(Record().owed, nullptr);
+    if (!pay) return;
+    pay(Record());
+    BattleCalls::RefreshDisplays();
 }
 
 }  // namespace game

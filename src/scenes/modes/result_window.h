@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scenes/kit/kit.h"
+
+// The window that ends a run: a picture on the left, what was won on the right, and the buttons below.
+
+namespace game {
+
+/// Empty and hidden. The ResultPopup goes on its root.
+Window AddResultWindow(Object& parent, std::string name);
+
+enum class Mood {
+    Triumph,  ///< rays, confetti and a fanfare
+    Defeat,   ///< a rain cloud and a sigh
+};
+
+/// One way in which a run can end.
+struct OutcomeLook {
+    Mood mood;
+    int titleId;
+    /// A sentence above the rewards.
+    int explanationId;
+    std::string_view picture = "icons/trophy";
+};
+
+/// A hidden panel over the window's body, with its own title. Showing it plays its sound.
+Object& AddOutcome(const Window& window, const OutcomeLook& look);
+
+/// A well for up to three reward lines: in an outcome, or in the window's body if all outcomes share it.
+Object& AddRewardList(Object& parent);
+/// Returns the label for a component to fill. The line is the label's parent; the others close up if it is hidden.
+Text& AddRewardLine(Object& list, std::string_view icon);
+
+struct ResultButton {
+    Button& button;
+    /// For a component to fill, or to be given a LocalText.
+    Text& caption;
+};
+
+/// Both go in the row that AddButtonRow makes, which centres the one that is left when the other is hidden.
+ResultButton AddLeaveButton(Object& row, Press press);
+ResultButton AddVideoButton(Object& row, Press press);
+
+}  // namespace game
