@@ -216,6 +216,9 @@ public:
     void SetGuildHero(Vec3 pos);
     /// Gives the duel opponent the heroes of row `num` of the duel table.
     void SetAIGuildHero(Vec3 pos, int num);
+    /// Each brings one hero onto the player's side, by its row in its table. The record must already hold it.
+    void PlacePartyHero(int idx);
+    void PlaceGuildHero(int idx);
 
     // Interstitials and log lines: pacing.cpp.
 
