@@ -1,0 +1,46 @@
+#include "battle/fighters/hits.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/fighters/fsm_base.h"
+#include "core/hub/data_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kGoldPerCoinLevel = 50;
+constexpr std::int64_t kPurseGold = 50;
+
+constexpr std::array<std::string_view, 7> kEnemyTags = {Tag::Monster, Tag::StaticMonster, Tag::SubBoss, Tag::MainBoss,
+                                                        Tag::Dragon1, Tag::Dragon2,       Tag::Dragon3};
+
+}  // namespace
+
+bool IsHeroTag(std::string_view tag) {
+    return tag == Tag::Player || tag == Tag::PlayerAI;
+}
+
+bool IsEnemyTag(std::string_view tag) {
+    return std::find(kEnemyTags.begin(), kEnemyTags.end(), tag) != kEnemyTags.end();
+}
+
+bool IsFoeOf(bool playerOwnership, std::string_view tag) {
+    return IsEnemyTag(tag) || tag == (playerOwnership ? Tag::PlayerAI : Tag::Player);
+}
+
+void Strike(const Object& target, float power, bool trueDmg, bool yShake) {
+    const Ref<FSMBase> fighter = target.Find<FSMBase>();
+    if (!fighter) return;
+    if (trueDmg) {
+        fighter->Damage(false, false, ToInt64(power), yShake);
+    } else {
+        fighter->Damage(false, false, power, yShake);
+    }
+}
+
+std::int64_t TapGold() {
+    return kGoldPerCoinLevel * Record().addCoin + (HasRelic(RelicId::Purse) ? kPurseGold : 0);
+}
+
+}  // namespace game
