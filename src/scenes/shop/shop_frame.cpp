@@ -1,0 +1,102 @@
+#include "scenes/shop/shop_frame.h"
+
+#include "core/flow/loading_manager.h"
+#include "core/hub/data_manager.h"
+#include "core/names.h"
+#include "scenes/shop/shelves.h"
+#include "services/layout/screen_adapters.h"
+#include "shops/widgets/record_texts.h"
+
+namespace game {
+namespace {
+
+constexpr float kPreviewWidth = 272;
+constexpr float kTabHeight = 62;
+constexpr float kFooterHeight = 60;
+constexpr float kGap = 10;
+/// The window leaves this share of the screen's height free above it and below it, besides its margins.
+constexpr float kFreeShare = 0.1f;
+constexpr float kFreeHeight = 720 * kFreeShare;
+
+Window AddShopWindow(Object& canvas) {
+    const Place place{{0, kFreeShare}, {1, 1 - kFreeShare}, {40, 16 - kFreeHeight}, {-40, kFreeHeight - 74}};
+    const Window window = AddWindow(canvas, "Shop", place);
+
+    // A long screen has its camera and its round corners at the sides, and a smaller title leaves room at the top.
+    auto& longScreen = window.frame.Add<IphoneXShopMoveBtn>();
+    longScreen.Left = longScreen.Right = 64;
+    longScreen.Top = 60 - kFreeHeight;
+    longScreen.Bottom = 16 - kFreeHeight;
+    return window;
+}
+
+Press Clicking(Press press) {
+    return {std::move(press.name), [action = std::move(press.action)] {
+                PlaySound(SoundName::btnClick);
+                action();
+            }};
+}
+
+void AddHeading(const Window& window, Store& store) {
+    Object& heading = AddElement(window.frame, "Heading", Place::At(Anchor::Top, {0, 34}, {500, 72}));
+    heading.Add<IphoneXScaleRectTransform>();
+    Object& plate = AddImage(heading, Place::Centred({320, 72}), "ui/ribbon").object();
+    store.mainName = AddLabel(plate, Place::Fill({18, 4, 18, 12}), OnColour(34));
+    AddIconButton(heading, Place::At(Anchor::Left, {}, {78, 64}), Tone::Gold, "icons/left",
+                  Clicking(Calls(store, "AfterStore", &Store::AfterStore)));
+    AddIconButton(heading, Place::At(Anchor::Right, {}, {78, 64}), Tone::Gold, "icons/right",
+                  Clicking(Calls(store, "BeforeStore", &Store::BeforeStore)));
+}
+
+void AddTabs(Object& page, Store& store) {
+    store.selectedTabLook = LookOf(Tone::Gold);
+    store.unselectedTabLook = LookOf(Tone::Wood);
+    Object& row = AddEvenGrid(page, Place::TopStrip(0, kTabHeight));
+    for (int tab = 0; tab < Store::kTabCount; ++tab) {
+        Button& button = AddButton(row, Place::Centred({200, kTabHeight}), Tone::Wood,
+                                   Clicking(Calls(store, "SetTopBtnImg", &Store::SetTopBtnImg, tab)));
+        AddCaption(button);
+        store.topBtnList.at(tab) = button;
+    }
+}
+
+void AddCounters(Object& footer, Store& store) {
+    Text& gold = AddCounter(footer, Place::At(Anchor::Left, {4, 0}, {310, 40}), "icons/gold");
+    gold.object().SetTag(Tag::TextGoldShop);
+    store.textGold = gold.object().Add<TextGold>();
+    store.textGold->textGold = gold;
+
+    Text& derad = AddCounter(footer, Place::At(Anchor::Left, {332, 0}, {250, 40}), "icons/derad");
+    derad.object().SetTag(Tag::TextDeradShop);
+    store.textDerad = derad.object().Add<TextDerad>();
+    store.textDerad->textSoulStone = derad;
+}
+
+}  // namespace
+
+ShopFrame AddShopFrame(Object& scene, LoadingManager& loading) {
+    const Window window = AddShopWindow(AddCanvas(scene, "ShopCanvas", Layer::Shop));
+    // Its rows have to be created with the scene. The screen hides itself after that.
+    window.root.Show();
+    loading.shopWindow = window.root;
+    auto& store = window.root.Add<Store>();
+
+    AddHeading(window, store);
+    AddCloseButton(window);
+    Object& upper = AddElement(window.body, "Upper", Place::Fill({.bottom = kFooterHeight + kGap - 2}));
+    Object& preview = AddInset(upper, Place::LeftStrip(0, kPreviewWidth));
+    Object& page = AddElement(upper, "Page", Place::Fill({.left = kPreviewWidth + 2 * kGap}));
+    AddTabs(page, store);
+    Object& footer = AddElement(window.body, "Footer", Place::BottomStrip(-4, kFooterHeight));
+    AddCounters(footer, store);
+    return {store, window.root, preview, page, loading};
+}
+
+Object& AddView(const ShopFrame& frame, StoreTypeSv view) {
+    const bool hasTabs = view != StoreTypeSv::Status && view != StoreTypeSv::Quest;
+    Object& object = AddElement(frame.page, "View", Place::Fill({.top = hasTabs ? kTabHeight + kGap : 0}));
+    frame.store.scrollViewList[view] = object;
+    return object;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/kit/kit.h"
+#include "shops/screen/store.h"
+
+namespace game {
+
+class LoadingManager;
+
+/// The shop's window with its title, tabs and counters, for the views to be built into.
+struct ShopFrame {
+    Store& store;
+    /// Covers the screen, and is hidden with the shop: the parent of its sub-windows and notices.
+    Object& root;
+    /// The well at the left of every view, for the hero's preview: 272 wide, and 470 or more high.
+    Object& preview;
+    /// To the right of that: 840 by 470 or more, of which the tabs take the top 72.
+    Object& page;
+    /// For the windows that the back key closes.
+    LoadingManager& loading;
+};
+
+ShopFrame AddShopFrame(Object& scene, LoadingManager& loading);
+
+/// The empty object of a view, which its container goes on. Leave it switched on: the screen hides it.
+Object& AddView(const ShopFrame& frame, StoreTypeSv view);
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ui/button_look.h"
+
+namespace game {
+
+class TabContainer;
+class TextDerad;
+class TextGold;
+
+/// One row of the shop: something to buy, hire, raise, claim, wear or look at.
+class StoreButton : public Component {
+public:
+    // A row has only those that it needs.
+    Ref<Text> titleText;
+    Ref<Text> lvText;
+    Ref<Text> explanText;
+    Ref<Text> buyText;
+    Ref<Button> buyButton;
+
+    /// Shows the row afresh from the record and the tables.
+    virtual void Load() = 0;
+    /// Brings only the button in line with the record.
+    virtual void ApplyUI() {}
+    /// The row's action can be taken now.
+    virtual bool CheckBuyAvailableItem() const { return false; }
+
+protected:
+    /// An override runs this first.
+    void OnCreate() override;
+
+    void ChangeBtnImg(const ButtonLook& look) const { game::ChangeBtnImg(*buyButton, look); }
+    /// Makes the button unusable, with a picture that says why.
+    void CloseButton(const Sprite& look) const;
+    /// Refreshes the shop's gold and Derad counters.
+    void LoadCounters() const;
+    /// Ends an action: lets all the rows of the tab catch up with it.
+    void ReloadTab() const;
+
+    /// "Attack: "
+    static std::string Heading(int textId);
+
+    /// The button's label.
+    Ref<Text> mBtnText;
+    Ref<TabContainer> mContainer;
+
+private:
+    Ref<TextGold> mTextGold;
+    Ref<TextDerad> mTextDerad;
+};
+
+}  // namespace game
