@@ -22,7 +22,8 @@ struct MarkedText {
     std::vector<Run> runs;
 };
 
-/// Reads `<color=#rrggbb>`, `<color=#rrggbbaa>` and `</color>`, which may nest. Anything else is left as text.
+/// Reads `<color=#rrggbb>`, `<color=#rrggbbaa>`, `<color=red>`, `<color=cyan>` and `</color>`, which may nest.
+/// Anything else is left as text.
 MarkedText ReadMarkup(std::string_view text);
 
 }  // namespace engine
