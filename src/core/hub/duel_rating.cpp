@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/hub/data_manager.h"
+#include "core/hub/duel_tiers.h"
 #include "core/registries/registries.h"
 #include "core/registries/sprite_manager.h"
 #include "texts/common.h"
@@ -9,36 +10,12 @@
 namespace game {
 namespace {
 
-constexpr int kTopRating = 10'000;
 constexpr int kSparklingRating = 2500;
 constexpr float kSeasonCheckSeconds = 60;
-
-struct Tier {
-    int fromRating;
-    int winBonus;
-    int lossPenalty;
-    ItemKind rewardKind;
-    std::int64_t reward;
-};
-
-/// By PvpRatingType.
-constexpr std::array<Tier, 7> kTiers = {{
-    {0, 15, 0, ItemKind::Gold, 10'000'000},
-    {200, 12, 1, ItemKind::Gold, 50'000'000},
-    {500, 10, 2, ItemKind::Gold, 500'000'000},
-    {1200, 7, 4, ItemKind::Derad, 2'500},
-    {2500, 2, 7, ItemKind::Derad, 25'000},
-    {4500, 1, 10, ItemKind::Derad, 75'000},
-    {7500, 0, 15, ItemKind::Derad, 500'000},
-}};
 
 /// By the length of the streak before the result.
 constexpr std::array<int, 5> kStreakPoints = {10, 15, 25, 50, 100};
 constexpr int kLongestStreak = 4;
-
-const Tier& TierOf(PvpRatingType type) {
-    return kTiers.at(Index(type));
-}
 
 /// Lengthens a streak, and gives the points for the result that did so.
 int Extend(int& streak) {
@@ -64,8 +41,8 @@ void CheckSeason(DataManager& hub) {
 PvpRatingType DataManager::GetPvpRating() const {
     const int rating = savePlayerData.pvpRating;
     if (rating < 0 || rating > kTopRating) return PvpRatingType::Bronze;
-    const auto reached = [rating](const Tier& tier) { return rating >= tier.fromRating; };
-    return static_cast<PvpRatingType>(std::count_if(kTiers.begin(), kTiers.end(), reached) - 1);
+    const auto reached = [rating](const DuelTier& tier) { return rating >= tier.fromRating; };
+    return static_cast<PvpRatingType>(std::count_if(kDuelTiers.begin(), kDuelTiers.end(), reached) - 1);
 }
 
 int DataManager::WinPvp() {
@@ -97,7 +74,7 @@ void DataManager::EndOfSeasonPvp() {
 }
 
 void DataManager::EndOfSeasonPvpReWard() {
-    const Tier& tier = TierOf(GetPvpRating());
+    const DuelTier& tier = TierOf(GetPvpRating());
     AddGoldAndDerad(tier.rewardKind, tier.reward);
     savePlayerData.pvpSeasonMonth = Calendar::Now().month;
     savePlayerData.pvpSeasonSitIn = false;

@@ -42,6 +42,10 @@ float Eased(Ease ease, float t) {
             constexpr float kOvershoot = 1.70158f;
             return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
         }
+        case Ease::InOutElastic: {
+            const float swing = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f)) / 2;
+            return t < 0.5f ? -std::exp2(20 * t - 10) * swing : 1 + std::exp2(10 - 20 * t) * swing;
+        }
     }
     return t;
 }

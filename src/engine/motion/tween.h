@@ -12,7 +12,7 @@ class Component;
 class Graphic;
 class Object;
 
-enum class Ease { Linear, InQuad, OutQuad, InSine, InOutSine, OutQuint, InOutExpo, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InSine, InOutSine, OutQuint, InOutExpo, OutBack, InOutElastic };
 
 /// Maps the share of the time that has passed to the share of the way that is done.
 float Eased(Ease ease, float t);
