@@ -1,0 +1,50 @@
+#include "modes/duel/pvp_clear_popup_window.h"
+
+#include "core/hub/data_manager.h"
+#include "texts/modes.h"
+
+namespace game {
+namespace {
+
+constexpr float kShareWon = 0.2f;
+constexpr float kShareLost = 0.1f;
+
+}  // namespace
+
+void PvpClearPopupWIndow::Win() {
+    Open(true, *WinObj, TextId::DuelLeave, TextId::DuelVideoDouble);
+    coin = Scaled(Record().gold, kShareWon);
+    ShowPrize(coin);
+    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
+    Increase(Record().level);
+    WinPointText->Set(fmt::format("{} {} {}!", Word(TextId::RatingChange), Hub().WinPvp(), Word(TextId::RatingGained)));
+}
+
+void PvpClearPopupWIndow::Lose() {
+    Open(false, *LoseObj, TextId::DuelLeave, TextId::DuelVideoRefund);
+    coin = Scaled(Record().gold, kShareLost);
+    Hub().AddGoldAndDerad(ItemKind::Gold, -coin);
+    LosePointText->Set(
+        fmt::format("{} -{} {}!", Word(TextId::RatingChange), Hub().LosePvp(), Word(TextId::RatingLost)));
+}
+
+void PvpClearPopupWIndow::BackPlayMainState() {
+    PlaySound(SoundName::btnClick);
+    LoadScene(SceneName::Main);
+}
+
+void PvpClearPopupWIndow::RewardSuc() {
+    if (winGame) {
+        ShowPrize(SaturatingMultiply(coin, 2));
+    } else {
+        loseGetCoinText->Set(Word(TextId::DuelRefunded));
+    }
+    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
+    WithdrawVideo();
+}
+
+void PvpClearPopupWIndow::ShowPrize(std::int64_t gold) {
+    WinGetCoinText->Set(Word(TextId::DuelPrizeBefore) + " " + AddingCommaToNumber(gold) + Word(TextId::DuelPrizeAfter));
+}
+
+}  // namespace game

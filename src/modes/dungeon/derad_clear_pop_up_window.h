@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// Shows the dungeon's haul, which the player already holds.
+class DeradClearPopUpWindow : public Component {
+public:
+    Ref<Text> deradText;
+    Ref<Text> soulStoneText;
+    /// The line that tells of a new relic.
+    Ref<Object> relicStoneText;
+
+    void Init(std::int64_t derad, std::int64_t soulstone, bool relic);
+
+private:
+    void OnShow() override;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "modes/tower/princess_clear_pop_up_window.h"
+
+#include "core/hub/data_manager.h"
+#include "texts/modes.h"
+
+namespace game {
+
+void PrincessClearPopUpWindow::Win() {
+    const bool hard = Hub().hardPrincess;
+    Open(true, hard ? *WinObjHard : *WinObj, TextId::TowerContinue, TextId::TowerVideoDouble);
+    coin = hard ? kHardPrize : Hub().goldWall;
+    Pay(1);
+}
+
+void PrincessClearPopUpWindow::Lose() {
+    Open(false, *LoseObj, TextId::TowerLeave, TextId::TowerVideoRetry);
+    coin = Hub().goldWall;
+    Pay(1);
+    if (Hub().replayPrincess) OfferReplay();
+}
+
+void PrincessClearPopUpWindow::BackPlayMainState() {
+    const bool replay = std::exchange(Hub().replayPrincess, false);
+    object().Hide();
+    if (winGame) {
+        PrincessEnding->Show();
+    } else {
+        LoadScene(replay ? SceneName::Tower : SceneName::Main);
+    }
+    PlaySound(SoundName::btnClick);
+}
+
+void PrincessClearPopUpWindow::RewardSuc() {
+    if (winGame) {
+        Pay(2);
+        WithdrawVideo();
+    } else {
+        Hub().replayPrincess = true;
+        OfferReplay();
+    }
+}
+
+void PrincessClearPopUpWindow::Pay(int payment) {
+    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
+    const Ref<Text> winText = Hub().hardPrincess ? WinHardGetCoinText : WinGetCoinText;
+    const std::string total = AddingCommaToNumber(SaturatingMultiply(coin, payment));
+    (winGame ? winText : loseGetCoinText)
+        ->Set(Word(TextId::TowerPrizeBefore) + " " + total + Word(TextId::TowerPrizeAfter));
+}
+
+void PrincessClearPopUpWindow::OfferReplay() {
+    LeftButtonT->Set(Word(TextId::TowerRetry));
+    WithdrawVideo();
+}
+
+}  // namespace game
