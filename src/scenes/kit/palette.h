@@ -44,6 +44,8 @@ inline constexpr int Windows = 20;
 inline constexpr int Tutorial = 30;
 inline constexpr int Notices = 40;
 inline constexpr int Intro = 50;
+/// The back key asks about leaving during the intro too.
+inline constexpr int Exit = 55;
 inline constexpr int Logo = 60;
 inline constexpr int Adverts = 70;
 inline constexpr int Console = 80;

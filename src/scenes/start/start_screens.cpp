@@ -12,11 +12,10 @@
 namespace game {
 namespace {
 
-/// A layer that takes every touch and key while it is shown.
+/// A layer that keeps touches from all that lies under it.
 Object& AddCover(Object& scene, std::string name, int layer) {
     Object& canvas = AddCanvas(scene, std::move(name), layer);
     canvas.Add<Modal>();
-    canvas.Add<InputLock>();
     return canvas;
 }
 
@@ -55,6 +54,7 @@ void AddIntro(Object& scene) {
 
 void AddLogo(Object& scene) {
     Object& screen = AddCover(scene, "Logo", Layer::Logo);
+    screen.Add<InputLock>();
     auto& logo = screen.Add<QuillmereLogo>();
     logo.rootObject = screen;
     logo.parent = AddBackground(screen, kParchment);
