@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "save/record_layout.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/stage/shots.h"
 #include "scenes/start/loading_scene.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void Launch(World& world, const LaunchOptions& options) {
     hub.storeType = FlavourNamed(options.flavour.empty() ? STRAWBANE_FLAVOUR : options.flavour);
     hub.showLogo = options.skipLogo;
     hub.RequireTables();
+    AddBulletTemplates(world.resources());
     AddScenes(world);
     world.OpenScene(SceneName::Main);
 }

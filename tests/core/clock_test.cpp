@@ -40,7 +40,8 @@ TEST(GameClock, CooldownsCountOnlyOnTheMainStageAndSoulStonesEverywhere) {
 }
 
 TEST(GameClock, RelicsAndThePetPayAtOnceAndThenEveryPeriod) {
-    Game game = PausedVeteran({{"petDragonNum", PetId::CrystalElder}, {"pet3WaitTime", 7}, {"ItemPotionKey0", 9999}});
+    Game game = PausedVeteran(
+        {{"petDragonNum", PetId::CrystalElder}, {"dragonKey11", 1}, {"pet3WaitTime", 7}, {"ItemPotionKey0", 9999}});
     SavePlayerNewData& r = Record();
     r.relicList.assign(r.relicNum, 1);
     r.level = kMaxLevel;

@@ -1,13 +1,13 @@
 #include "scenes/main/main_scene.h"
 
-#include "scenes/common/world_root.h"
+#include "scenes/main/main_stage.h"
 #include "scenes/start/start_screens.h"
 
 namespace game {
 
 void BuildMainScene(Object& scene) {
-    AddWorldRoot(scene);
-    AddStartScreens(scene);
+    const MainStage stage = AddMainStage(scene);
+    AddStartScreens(stage.scene);
 }
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#include "scenes/stage/floating_number.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr float kSpringSeconds = 0.16f;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kLifeSeconds = 0.7f;
+constexpr float kDriftSpeed = 0.4f;
+constexpr float kStartScale = 0.4f;
+/// It starts this much of the way out, so that it hardly crosses the others.
+constexpr float kHeadStart = 0.7f;
+
+}  // namespace
+
+Vec2 NumberSlots::Take(Object& number) {
+    const auto free = std::find(mHolders.begin(), mHolders.end(), nullptr);
+    const auto slot = free != mHolders.end() ? static_cast<std::size_t>(free - mHolders.begin()) : mTurn;
+    mTurn = (slot + 1) % mHolders.size();
+    if (mExclusive && mHolders[slot]) mHolders[slot]->Destroy();
+    mHolders[slot] = number;
+    return mPlaces[slot];
+}
+
+void FloatingNumber::OnCreate() {
+    mSlot = mSlots->Take(object());
+    Pose();
+}
+
+void FloatingNumber::OnUpdate() {
+    mAge += Time::Delta();
+    if (mAge >= kLifeSeconds) return object().Destroy();
+    Pose();
+}
+
+void FloatingNumber::Pose() const {
+    const float sprung = Eased(Ease::OutBack, mAge / kSpringSeconds);
+    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * mAge), 0});
+    mCard->SetScale(Lerp(kStartScale, 1.f, sprung) / kPictureUnitsPerWorldUnit);
+    mCard->opacity = Clamp01((kLifeSeconds - mAge) / kFadeSeconds);
+}
+
+}  // namespace game

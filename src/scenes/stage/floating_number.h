@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// The places that numbers of one kind spread out to, so that many hits a second can still be read.
+class NumberSlots {
+public:
+    /// With `exclusive`, a number that finds no free place removes the one whose place it takes.
+    NumberSlots(std::vector<Vec2> places, bool exclusive)
+        : mPlaces(std::move(places)), mHolders(mPlaces.size()), mExclusive(exclusive) {}
+
+    /// The first place that is free, or else the next in turn.
+    Vec2 Take(Object& number);
+
+private:
+    std::vector<Vec2> mPlaces;
+    std::vector<Ref<Object>> mHolders;
+    bool mExclusive;
+    std::size_t mTurn = 0;
+};
+
+/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object.
+class FloatingNumber : public Component {
+public:
+    FloatingNumber(Object& card, std::shared_ptr<NumberSlots> slots) : mCard(card), mSlots(std::move(slots)) {}
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Pose() const;
+
+    Ref<Object> mCard;
+    std::shared_ptr<NumberSlots> mSlots;
+    Vec2 mSlot{};
+    float mAge = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "scenes/stage/stage.h"
+
+#include "battle/bullets/bullet_manager.h"
+#include "battle/player/player.h"
+#include "core/names.h"
+#include "core/sound/sound_play.h"
+#include "scenes/common/world_root.h"
+#include "scenes/kit/kit.h"
+#include "scenes/stage/bodies.h"
+#include "scenes/stage/boosts.h"
+#include "scenes/stage/companions.h"
+#include "scenes/stage/effects.h"
+#include "scenes/stage/pickups.h"
+#include "scenes/stage/shots.h"
+#include "scenes/stage/spectacles.h"
+#include "shops/widgets/text_exp.h"
+
+namespace game {
+namespace {
+
+void AddRegistries(Object& world, const StageOptions& options) {
+    world.Add<ParticleManager>().list = EffectTemplates();
+    world.Add<BillBoardManager>().list = PickupTemplates(options.goldScale);
+    world.Add<BulletManager>().petList = PetBulletTemplates();
+    world.Add<PartyHeroManager>().PletList = PetTemplates(options.heroFeet);
+    world.Add<GuildHeroManager>();
+}
+
+void AddMusic(Object& scene, std::string_view name) {
+    auto& music = scene.AddChild("Music").Add<SoundPlay>(name);
+    music.IsBGM = music.IsPlay = true;
+}
+
+/// Under the banner. The returned gauge is on the plate's object.
+TextExp& AddLevelPlate(Object& hud, const Player& player) {
+    Object& plate = AddTile(hud, Place::At(Anchor::TopLeft, {16, -60}, {330, 66}), kShade);
+    auto& level = plate.Add<TextLv>();
+    level.textLv = AddLabel(plate, Place::TopStrip(3, 30, 16), OnColour(22).Left());
+
+    auto& exp = plate.Add<TextExp>();
+    exp.mTextLv = level;
+    exp.imageGuage = AddGauge(plate, Place::BottomStrip(7, 26, 12), GaugeColour::Green);
+    exp.textExp = AddLabel(plate, Place::BottomStrip(7, 26, 20), OnColour(17).ShrinkingTo(0.4f));
+    for (const Ref<HeroObject>& body : player.bodies) body->textExp = exp;
+    return exp;
+}
+
+/// They leave the corner to the settings button.
+Object& AddCounters(Object& hud, Player& player) {
+    Object& counters = AddElement(hud, "Counters", Place::At(Anchor::TopRight, {-86, -14}, {464, 40}));
+    player.textGold = counters.Add<TextGold>();
+    player.textGold->textGold = AddCounter(counters, Place::LeftStrip(0, 266), "icons/gold");
+    player.textDerad = counters.Add<TextDerad>();
+    player.textDerad->textSoulStone = AddCounter(counters, Place::RightStrip(0, 184), "icons/derad");
+    return counters;
+}
+
+}  // namespace
+
+Stage AddStage(Object& scene, const StageOptions& options) {
+    const WorldRoot root = AddWorldRoot(scene);
+    root.loading.backBtnState = SceneName::Main;
+    AddRegistries(root.object, options);
+    AddBackdrop(scene, options.place);
+    if (!options.music.empty()) AddMusic(scene, options.music);
+    scene.AddChild("Damage numbers").SetTag(Tag::DamageFontManager);
+
+    Player& player = AddPlayer(scene, options.heroFeet);
+    AddFairies(player);
+    AddLevelUpCheer(player.object());
+
+    Object& hud = AddCanvas(scene, "Display", Layer::Hud);
+    TextExp& textExp = AddLevelPlate(hud, player);
+    Object& counters = AddCounters(hud, player);
+    Object& bar = AddImage(hud, Place::BottomStrip(0, kBarHeight), "ui/bar").object();
+    AddBoosts(scene, bar, player);
+
+    return {.scene = scene,
+            .world = root.object,
+            .loading = root.loading,
+            .billBoards = *root.object.Find<BillBoardManager>(),
+            .partyHeroes = *root.object.Find<PartyHeroManager>(),
+            .guildHeroes = *root.object.Find<GuildHeroManager>(),
+            .player = player,
+            .hud = hud,
+            .windows = AddCanvas(scene, "Windows", Layer::Windows),
+            .bar = bar,
+            .levelPlate = textExp.object(),
+            .counters = counters,
+            .textExp = textExp};
+}
+
+}  // namespace game
