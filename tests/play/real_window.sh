@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on the current display, uses its window, and ends it with each of the two signals.
+# Starts the real game on the current display, earns gold with the mouse, and opens it again to find the gold still there.
+# The two runs are ended with the two signals.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -14,19 +15,32 @@ fail() {
     exit 1
 }
 
+# Gives the driver one command, on the same player's files.
+playtest() {
+    echo "$1" | "$(dirname "$game")/playtest" --data-dir "$data/player" "${@:2}" 2>/dev/null
+}
+
+# A player who is past the story and the tutorial, and whose every tap pays 500 gold.
+playtest quit --set introView=1 --set tutorialView=1 --set addCoin=10 >/dev/null
+least=500
+
 for signal in TERM INT; do
-    "$game" --data-dir "$data/$signal" 2>"$data/log" &
+    "$game" --data-dir "$data/player" 2>"$data/log" &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strawbane$') || fail "it did not open"
 
-    xdotool windowfocus "$window" sleep 3 mousemove --window "$window" 640 360 click --repeat 5 --delay 150 1
+    xdotool windowfocus "$window" sleep 3
+    # Long enough to outlast the logo on a slow machine.
+    [[ $signal == INT ]] || xdotool mousemove --window "$window" 640 360 click --repeat 80 --delay 150 1
     xdotool windowsize "$window" 900 700 sleep 1 windowunmap "$window" sleep 0.5 windowmap "$window" sleep 1
 
     kill "-$signal" "$pid" || fail "it ended by itself"
     timeout 60 tail --pid="$pid" -f /dev/null || fail "SIG$signal did not end it"
     wait "$pid" || fail "SIG$signal ended it with status $?"
     pid=
-    [[ -s $data/$signal/preferences.json ]] || fail "it saved nothing"
+    gold=$(playtest state | grep -oP '"gold": ?\K[0-9]+')
+    ((gold >= least)) || fail "it kept $gold gold, not $least or more"
+    least=$gold
     ! grep -q '^error:' "$data/log" || fail "it logged errors"
 done
-echo "The real window opened, ran and quit."
+echo "The real window opened, earned $gold gold, quit and kept it."

@@ -1,5 +1,6 @@
 #include "platform/sound/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sound/audio_source.h"
@@ -19,6 +20,7 @@ void Mixer::Play(const AudioSource& source, const SoundClip& clip, const Playbac
     ++mTimesPlayed[clip.Name()];
     Stop(source);
     const float seconds = clip.Seconds();
+    if (!playback.loop && HasJustStarted(clip)) return;
     const int voice = SpareVoice();
     if (seconds == 0 || voice == kNoVoice) return;
     mVoices[voice] = {source, clip, playback, seconds};
@@ -74,6 +76,12 @@ int Mixer::VoiceOf(const AudioSource& source) const {
         if (mVoices[index].source.Get() == &source) return index;
     }
     return kNoVoice;
+}
+
+bool Mixer::HasJustStarted(const SoundClip& clip) const {
+    return std::any_of(mVoices.begin(), mVoices.end(), [&clip](const Voice& voice) {
+        return voice.clip == clip && voice.secondsLeft == clip.Seconds();
+    });
 }
 
 int Mixer::SpareVoice() const {

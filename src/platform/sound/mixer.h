@@ -21,6 +21,7 @@ public:
     SoundClip Clip(std::string_view name);
 
     /// When every voice is busy, the one nearest to its end gives way; a loop never does.
+    /// An effect that is started several times in one frame sounds once: in unison the copies would only be louder.
     void Play(const AudioSource& source, const SoundClip& clip, const Playback& playback);
     void Adjust(const AudioSource& source, const Playback& playback);
     void Stop(const AudioSource& source);
@@ -46,6 +47,7 @@ private:
     };
 
     int VoiceOf(const AudioSource& source) const;
+    bool HasJustStarted(const SoundClip& clip) const;
     int SpareVoice() const;
     void Silence(int voice);
 

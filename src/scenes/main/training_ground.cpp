@@ -68,8 +68,8 @@ Object& AddDoll(Object& scene, int model) {
 
     const Template chaff = Burst(Debris({LoadSprite("effects/straw")}, 3, 0.45f, 8));
     doll.Add<EnemyObject>(fmt::format("TrainingDoll{}", model + 1)).onHit = [&flinch, chaff] {
+        if (!flinch.IsReeling()) Instantiate(chaff, kDollChest);
         flinch.Hit();
-        Instantiate(chaff, kDollChest);
     };
     doll.Add<DollAni>().onLand = [dust = Puff(1.2f, "hits/doll_land")] { Instantiate(dust, kDollFeet); };
     return doll;
@@ -125,7 +125,7 @@ PlayMain& AddTrainingGround(const Stage& stage) {
     auto& playMain = scene.AddChild("Training").Add<PlayMain>();
     for (int model = 0; model < kDollCount; ++model) playMain.list.emplace_back(AddDoll(scene, model));
     for (const int line : {TextId::DollTalkMerchant, TextId::DollTalkJester}) {
-        const Bubble bubble = AddBubble(scene, kDollFeet + Vec3(-1.6f, 3.3f, 0), -1);
+        const Bubble bubble = AddBubble(scene, kDollFeet + Vec3(-1.7f, 2.2f, 0), -1);
         bubble.label.object().Add<LocalText>(line);
         playMain.talkList.emplace_back(bubble.object);
     }

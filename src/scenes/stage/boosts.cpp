@@ -35,7 +35,7 @@ PotionButton& AddPotion(Object& bar, std::string_view icon, float placeFromRight
     potion.timeLeft->fillFrom = FillFrom::Bottom;
     potion.timeLeft->SetFill(0);
     AddImage(face, Place::Centred({62, 62}, {0, 3}), icon);
-    potion.coolTime = AddLabel(face, Place::Centred({80, 36}, {0, 2}), OnColour(28).In(kGoldText));
+    potion.coolTime = AddLabel(face, Place::Centred({80, 36}, {0, 2}), OnColour(28));
     potion.coolTime->object().Hide();
     potion.potionNum = AddLabel(face, Place::At(Anchor::BottomRight, {2, -2}, {70, 28}), OnColour(22).Right());
     return potion;
@@ -54,10 +54,11 @@ void AddToggle(Object& bar, const Player& player) {
 FeverGuage& AddFeverGauge(Object& bar) {
     const Insets room{.left = kBarFreeWidth + 10, .top = 16, .right = kToggleRight + kToggleSize.x + 14, .bottom = 18};
     Object& panel = AddElement(bar, "Fever", Place::Fill(room));
-    AddLabel(panel, Place::TopStrip(4, 32, 24), OnColour(24).In(kOrangeText), TextId::FeverGauge);
+    AddLabel(panel, Place::Fill({.left = 36, .top = 4, .bottom = 34}), OnColour(24).In(kOrangeText),
+             TextId::FeverGauge);
 
     auto& fever = panel.Add<FeverGuage>();
-    fever.feverGuageImg = AddGauge(panel, Place::Fill({.left = 20, .top = 40, .bottom = 2}), GaugeColour::Orange);
+    fever.feverGuageImg = AddGauge(panel, Place::Fill({.left = 36, .top = 40, .bottom = 2}), GaugeColour::Orange);
     fever.feverSound = panel.Add<SoundPlay>("skills/fever");
     AddImage(panel, Place::At(Anchor::BottomLeft, {-6, -4}, {52, 52}), "icons/fever");
     return fever;

@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 constexpr float kSeconds = 0.3f;
+constexpr float kReelingSeconds = 0.04f;
 constexpr Colour kBlush = Colour::Rgb(0xffb4a0);
 
 }  // namespace
@@ -16,6 +17,10 @@ void Flinch::Hit() {
     }
     mSecondsLeft = kSeconds;
     SetUpdating(true);
+}
+
+bool Flinch::IsReeling() const {
+    return mSecondsLeft > kSeconds - kReelingSeconds;
 }
 
 void Flinch::OnUpdate() {

@@ -19,6 +19,8 @@ public:
     Ref<SoundPlay> sound;
 
     void Hit();
+    /// The last hit was only a moment ago.
+    bool IsReeling() const;
 
 private:
     void OnUpdate() override;

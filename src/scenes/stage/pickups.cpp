@@ -42,7 +42,7 @@ Object& AddNumber(Object& number, const Lettering& lettering, const std::shared_
 /// Two staggered columns: one beside the doll's head, and one above it.
 Template GoldNumber(float scale) {
     const std::vector<Vec2> places = {{1.3f, 0.1f}, {-1.5f, -0.25f}, {1.7f, 0.65f},  {-1.9f, 0.3f},
-                                      {-2, -0.8f},  {1.2f, 1.2f},    {-1.6f, 0.85f}, {-1.7f, -1.35f}};
+                                      {-2, -0.8f},  {1.2f, 1.2f},    {-1.6f, 0.85f}, {-2, 1.4f}};
     return {"Gold", [scale, slots = std::make_shared<NumberSlots>(places, true), coin = LoadSprite("icons/gold"),
                      clip = platform::SoundClip::Load("pickups/coin")](Object& number) {
                 number.SetScale(scale);

@@ -65,11 +65,11 @@ void BuildCheer(Object& cheer) {
 /// A pulsing sunset over the backdrop, with rays that turn about the hero.
 void AddBlazingSky(Object& fever, Vec3 heroFeet) {
     SpriteRenderer& wash = AddSprite(fever, "ui/tile", {}, Order::Scenery + 1);
-    wash.colour = Colour::Rgb(0xff4f2a, 0.55f);
+    wash.colour = Colour::Rgb(0xff5a1f, 0.65f);
     wash.object().SetScale(80);
     auto& pulse = wash.object().Add<FadePumping>();
-    pulse.minAmount = 0.5f;
-    pulse.maxAmount = 0.62f;
+    pulse.minAmount = 0.6f;
+    pulse.maxAmount = 0.72f;
     pulse.minTime = pulse.maxTime = 0.45f;
 
     SpriteRenderer& rays = AddSprite(fever, "ui/rays", heroFeet + kChest, Order::Scenery + 2);
@@ -108,7 +108,7 @@ void AddBurningBar(Object& fever) {
 }
 
 void AddFeverCry(Object& fever) {
-    Object& cry = fever.AddChild("Cry", {-1, 2.5f, 0});
+    Object& cry = fever.AddChild("Cry", {-1.5f, 3, 0});
     cry.Rotate({0, 0, 6});
     cry.Add<PopIn>(3);
     Object& beat = cry.AddChild("Beat");

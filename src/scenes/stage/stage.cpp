@@ -49,9 +49,9 @@ TextExp& AddLevelPlate(Object& hud, const Player& player) {
 Object& AddCounters(Object& hud, Player& player) {
     Object& counters = AddElement(hud, "Counters", Place::At(Anchor::TopRight, {-86, -14}, {464, 40}));
     player.textGold = counters.Add<TextGold>();
-    player.textGold->textGold = AddCounter(counters, Place::LeftStrip(0, 266), "icons/gold");
+    player.textGold->textGold = AddCounter(counters, Place::LeftStrip(0, 250), "icons/gold");
     player.textDerad = counters.Add<TextDerad>();
-    player.textDerad->textSoulStone = AddCounter(counters, Place::RightStrip(0, 184), "icons/derad");
+    player.textDerad->textSoulStone = AddCounter(counters, Place::RightStrip(0, 200), "icons/derad");
     return counters;
 }
 

@@ -109,8 +109,11 @@ TEST_F(Sound, HundredsOfEffectsShareTheVoicesWithoutCuttingOffTheMusic) {
     EXPECT_THAT(device().mixer().Playing(), ElementsAre("music"));
 
     const SoundClip effect = Tone("effect", 1);
-    for (int i = 0; i < 300; ++i) Source(effect).Play();
-    AudioSource& last = Source(effect);
+    for (int i = 0; i < 10; ++i) Source(effect).Play();
+    EXPECT_THAT(device().mixer().Playing(), ElementsAre("music", "effect")) << "copies in unison sound once";
+
+    for (int i = 0; i < 300; ++i) Source(Tone("other", 0.1f)).Play();
+    AudioSource& last = Source(Tone("last", 1));
     last.Play();
     EXPECT_TRUE(music.IsPlaying() && last.IsPlaying());
     Frames(61);
