@@ -20,7 +20,7 @@ struct OutcomeLook {
     int titleId;
     /// A sentence above the rewards.
     int explanationId;
-    std::string_view picture = "icons/trophy";
+    std::string_view picture = "modes/trophy";
 };
 
 /// A hidden panel over the window's body, with its own title. Showing it plays its sound.
