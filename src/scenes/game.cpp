@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "save/record_layout.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/services/adverts/local_adverts.h"
 #include "scenes/stage/shots.h"
 #include "scenes/start/loading_scene.h"
 
@@ -37,6 +38,7 @@ void Launch(World& world, const LaunchOptions& options) {
     hub.showLogo = options.skipLogo;
     hub.RequireTables();
     AddBulletTemplates(world.resources());
+    InstallLocalAdverts();
     AddScenes(world);
     world.OpenScene(SceneName::Main);
 }

@@ -1,15 +1,32 @@
 #include "core/hub/service_calls.h"
 
 #include "core/hub/data_manager.h"
+#include "services/adverts/admob_manager.h"
+#include "services/adverts/video_ads_manager.h"
 #include "services/console/debug_window.h"
 
 namespace game::ServiceCalls {
+namespace {
 
-void BindServices() {}
+template <class Service>
+void BindOnce(Ref<Service>& service) {
+    if (service) return;
+    service = Service::Instance();
+    service->Init();
+}
+
+}  // namespace
+
+void BindServices() {
+    BindOnce(Hub().admobManager);
+    BindOnce(Hub().videoAdsManager);
+}
 
 void PostAchievement(std::string_view /*name*/) {}
 
-void ShowInterstitial() {}
+void ShowInterstitial() {
+    if (Hub().admobManager) Hub().admobManager->ShowInterstitialAds();
+}
 
 bool HasTutorial() {
     return false;

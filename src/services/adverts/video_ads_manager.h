@@ -44,8 +44,10 @@ public:
     void GetPellhamFreeDerad();
 
 private:
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnApplicationPause(bool /*paused*/) override { SettleUp(); }
+    void OnApplicationQuit() override { SettleUp(); }
+    /// The visit is already on record, and the game may never run again to pay for it.
+    void SettleUp();
 
     RewardHandler mRewardHandler;
     bool mPellhamOwed = false;

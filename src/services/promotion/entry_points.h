@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/prelude.h"
+
+// Components for the buttons that lead to other games. Some stores allow no such offers.
+
+namespace game {
+
+/// Hides the button of the partner list where it is not allowed.
+class EnableWickbeem : public Component {
+    void OnCreate() override;
+};
+
+/// Hides the button of the one-time visit to the partner game where it is not allowed, and once it has been used.
+class FreePellham : public Component {
+    void OnShow() override { Start(CheckPellham()); }
+    Routine CheckPellham();
+};
+
+/// Marks an element as advertising another game.
+class EnableCrossAds : public Component {};
+
+}  // namespace game
