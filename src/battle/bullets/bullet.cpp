@@ -50,6 +50,7 @@ bool IsMonsterOrBoss(std::string_view tag) {
 }  // namespace
 
 void Bullet::Init(bool playerCtrl) {
+    GetObjectCircleCollider()->projectile = true;
     InitBullet();
     object().DestroyAfter(kLifeSeconds);
 

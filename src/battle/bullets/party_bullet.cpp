@@ -19,6 +19,7 @@ Ref<CircleTrigger> PartyBullet::GetObjectCircleCollider() const {
 }
 
 void PartyBullet::OnCreate() {
+    GetObjectCircleCollider()->projectile = true;
     object().DestroyAfter(kLifeSeconds);
     Start(&PartyBullet::Shoot);
 }

@@ -35,6 +35,7 @@ void Contacts::FindOverlaps() {
     mOverlaps.clear();
     for (auto a = mEntries.begin(); a != mEntries.end(); ++a) {
         for (auto b = a + 1; b != mEntries.end() && b->Left() <= a->Right(); ++b) {
+            if (a->trigger->projectile && b->trigger->projectile) continue;
             if (!a->area.Touches(b->area) || &a->trigger->object() == &b->trigger->object()) continue;
             const Entry& older = a->id < b->id ? *a : *b;
             const Entry& newer = a->id < b->id ? *b : *a;

@@ -17,6 +17,9 @@ struct Area {
 /// Switch it with SetEnabled; enabling it over another counts as entering.
 class Trigger : public Component {
 public:
+    /// Projectiles never meet one another, which spares a crowd of them most of its cost.
+    bool projectile = false;
+
     virtual Area WorldArea() const = 0;
 
 private:

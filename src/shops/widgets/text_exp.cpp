@@ -23,7 +23,7 @@ std::int64_t LevelUpRequirement(int level, int rebirth) {
 
 void TextExp::Load() {
     SavePlayerNewData& record = Record();
-    std::int64_t requirement = record.level < kMaxLevel ? LevelUpRequirement(record.level, record.rebirth) : 0;
+    std::int64_t requirement = record.level < kMaxLevel ? Requirement(record.level, record.rebirth) : 0;
     while (record.level < kMaxLevel && record.exp > requirement) {
         record.exp -= requirement;
         requirement = NextRequirement(requirement, record.level);
@@ -37,6 +37,11 @@ void TextExp::Load() {
         imageGuage->SetFill(static_cast<float>(record.exp) / static_cast<float>(requirement));
         textExp->Set(AddingCommaToNumber(record.exp) + " / " + AddingCommaToNumber(requirement));
     }
+}
+
+std::int64_t TextExp::Requirement(int level, int rebirth) {
+    if (level != mLast.level || rebirth != mLast.rebirth) mLast = {level, rebirth, LevelUpRequirement(level, rebirth)};
+    return mLast.requirement;
 }
 
 void TextExp::LevelUp() {

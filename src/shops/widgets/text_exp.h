@@ -20,6 +20,15 @@ public:
 private:
     void OnCreate() override { Load(); }
     void LevelUp();
+    /// Working it out takes a step for every level, and every hit asks for it, so the last answer is kept.
+    std::int64_t Requirement(int level, int rebirth);
+
+    struct Answer {
+        int level = -1;
+        int rebirth = -1;
+        std::int64_t requirement = 0;
+    };
+    Answer mLast;
 };
 
 }  // namespace game
