@@ -244,5 +244,24 @@ TEST(Opponent, TradesShotsOfAllThreeKindsWithThePlayerAndNeitherHitsItself) {
     EXPECT_EQ(hitsOnRival, 180);
 }
 
+TEST(Opponent, LosesHitPointsByTheDuelsOwnRules) {
+    Game game = OnAnEmptyField({{"mountBody", BodyId::Champion}});
+    HeroObject& rival = Build([](Object& scene) { AddOpponent(scene); }).FindInChildren<PlayerAI>()->GetHeroScript();
+    EXPECT_FALSE(rival.PvpDamageAndDead(1)) << "it has no gauge";
+
+    rival.playerGuage = rival.object().Add<Image>();
+    const std::int64_t hit = Hub().GetDamageAmount();
+    const auto fullHitsLostBy = [&](auto blow) {
+        rival.SetPvp(10 * hit, 0);
+        blow();
+        return 10 * (1 - rival.playerGuage->Fill());
+    };
+    EXPECT_NEAR(fullHitsLostBy([&] { rival.Damage(true, false); }), 0.5, 0.01) << "a champion's shots are halved";
+    EXPECT_NEAR(fullHitsLostBy([&] { rival.Damage(false, true, 1.f, false); }), 2, 0.01);
+    EXPECT_NEAR(fullHitsLostBy([&] { rival.Damage(false, false, 3 * hit, false); }), 3, 0.01);
+    EXPECT_FALSE(rival.PvpDamageAndDead(7 * hit - 1));
+    EXPECT_TRUE(rival.PvpDamageAndDead(1));
+}
+
 }  // namespace
 }  // namespace game

@@ -12,6 +12,31 @@ namespace {
 
 using testing::IsEmpty;
 
+/// A fighter whose idle routine ends without waiting.
+class Fidget : public FSMBase {
+public:
+    int turns = 0;
+
+    void LoadAgain() { OnShow(); }
+
+private:
+    Routine Idle() override {
+        ++turns;
+        co_return;
+    }
+};
+
+TEST(Fighters, RunOneStateLoopWhoseEveryTurnTakesAFrame) {
+    Game game = AtTheDoll();
+    auto& fighter = game.world().SceneRoot().AddChild("Fidget").Add<Fidget>();
+    fighter.object().Hide();
+    fighter.object().Show();
+    fighter.LoadAgain();
+    fighter.turns = 0;
+    game.Frames(10);
+    EXPECT_EQ(fighter.turns, 10);
+}
+
 TEST(Taps, EarnTheExperienceAndGoldOfTheFormulas) {
     Game game = AtTheDoll({{"trainningDollCurModel", 3},
                            {"trainningDollCurTimer", 20},

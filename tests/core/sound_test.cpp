@@ -38,6 +38,7 @@ TEST(Sound, ACopySoundsBesideItsOriginalAtFullVolume) {
     SoundPlay& original = AddPlayer(game, [](SoundPlay& player) { player.Volume = 30; });
     SoundPlay& copy = original.AddCopy();
     original.PlaySound();
+    game.Frames(1);
     copy.PlaySound();
     EXPECT_TRUE(original.audioPlayer->IsPlaying() && copy.audioPlayer->IsPlaying());
     EXPECT_EQ(original.audioPlayer->Volume(), 0.3f);

@@ -55,6 +55,14 @@ TEST_F(ContactRules, WaitOutAPauseAndCountEnablingAsEntering) {
     EXPECT_THAT(JournalAfterMovingTo({}), ElementsAre("ball meets wall", "wall meets ball"));
 }
 
+TEST_F(ContactRules, ProjectilesMeetEverythingButEachOther) {
+    ball.object().Find<Trigger>()->projectile = true;
+    box.projectile = true;
+    EXPECT_THAT(JournalAfterMovingTo({}), IsEmpty());
+    box.projectile = false;
+    EXPECT_THAT(JournalAfterMovingTo({}), ElementsAre("wall meets ball", "ball meets wall"));
+}
+
 TEST_F(ContactRules, AnObjectDestroyedByOneContactHasNoOther) {
     AddProbe(root(), "other").object().Add<BoxTrigger>(Vec2(1, 1), Vec2(2, 0));
     ball.on["meets wall"] = [&] { ball.object().Destroy(); };

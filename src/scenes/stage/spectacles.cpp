@@ -108,7 +108,7 @@ void AddBurningBar(Object& fever) {
 }
 
 void AddFeverCry(Object& fever) {
-    Object& cry = fever.AddChild("Cry", {-1.5f, 3, 0});
+    Object& cry = fever.AddChild("Cry", {-1.75f, 3.1f, 0});
     cry.Rotate({0, 0, 6});
     cry.Add<PopIn>(3);
     Object& beat = cry.AddChild("Beat");
@@ -116,7 +116,7 @@ void AddFeverCry(Object& fever) {
     pump.minScale = 0.94f;
     pump.maxScale = 1.08f;
     pump.time = 0.22f;
-    AddLabel(AddFieldPanel(beat, {}, {300, 96}), Place::Fill(), OnColour(72).In(kGoldText), TextId::FeverCry);
+    AddLabel(AddFieldPanel(beat, {}, {250, 90}), Place::Fill(), OnColour(62).In(kGoldText), TextId::FeverCry);
 }
 
 }  // namespace
