@@ -21,6 +21,7 @@ inline constexpr const char* PlayerAICtrl = "PlayerAICtrl";
 inline constexpr const char* DebugWindow = "DebugWindow";
 inline constexpr const char* TextGoldShop = "TextGoldShop";
 inline constexpr const char* TextDeradShop = "TextDeradShop";
+inline constexpr const char* CharacterStorePreview = "CharacterStorePreview";
 inline constexpr const char* DamageFontManager = "DamageFontManager";
 
 // What attacks can hit.

@@ -1,0 +1,106 @@
+#include "shops/characters/stats_texts.h"
+
+#include <algorithm>
+
+#include "core/hub/data_manager.h"
+#include "core/numbers/number_text.h"
+#include "texts/characters.h"
+#include "texts/common.h"
+
+namespace game {
+namespace {
+
+constexpr float kSlowestAutoAttack = 20;
+constexpr float kAutoAttackStep = -0.1f;
+constexpr std::int64_t kGoldPerUpgrade = 50;
+constexpr std::int64_t kPurseGold = 50;
+constexpr float kWhetstoneShare = 0.03f;
+constexpr int kLastRebirthThatGrowsTheGuild = 15;
+
+std::int64_t WithBoosts(std::int64_t amount) {
+    const DataManager& hub = Hub();
+    const int factor = (hub.useBluePotion ? 2 : 1) * (hub.partyInni || hub.guildInni ? 2 : 1);
+    return SaturatingMultiply(amount, factor);
+}
+
+std::string GoldPerHit() {
+    const std::int64_t bonus = Record().addCoin * kGoldPerUpgrade + (HasRelic(RelicId::Purse) ? kPurseGold : 0);
+    return AddingCommaToNumber(WithBoosts(SaturatingAdd(Hub().GetGoldAmount(), bonus)));
+}
+
+std::string AttackPower() {
+    const std::int64_t damage = Hub().GetDamageAmount();
+    const std::int64_t bonus = HasRelic(RelicId::Whetstone) ? Scaled(damage, kWhetstoneShare) : 0;
+    return AddingCommaToNumber(WithBoosts(SaturatingAdd(damage, bonus)));
+}
+
+int ExperiencePerAttack() {
+    const int factor = (Hub().useRedPotion ? 2 : 1) * (Record().mountBody == BodyId::Scholar ? 2 : 1);
+    return SaturatingMultiply(SaturatingAdd(Record().rebirth, 1), factor);
+}
+
+template <class Value>
+std::string Line(int labelId, const Value& value) {
+    return fmt::format("{} {}", Word(labelId), value);
+}
+
+template <class Value>
+std::string Line(int labelId, const Value& value, int unitId) {
+    return Line(labelId, value) + " " + Word(unitId);
+}
+
+std::string AutoAttackLine() {
+    const float seconds = kSlowestAutoAttack + static_cast<float>(Record().swordPower) * kAutoAttackStep;
+    return Line(TextId::StatAutoAttack, fmt::format("{:.7g}", seconds));
+}
+
+std::string BattleLine(int labelId, int fought, std::int64_t won, int lost) {
+    return Line(labelId, AddingCommaToNumber(fought), TextId::StatBeforeWins) + AddingCommaToNumber(won) + " " +
+           Word(TextId::StatBeforeLosses) + AddingCommaToNumber(lost) + " " + Word(TextId::StatAfterLosses);
+}
+
+}  // namespace
+
+Routine CharacterStorePreviewText::updatePreview() {
+    TabGetCoin->Set(Word(TextId::StatGold) + " ");
+    TabAttackPower->Set(Word(TextId::StatAttack) + " ");
+    while (true) {
+        Name->Set(Line(TextId::StatLevel, Record().level));
+        autoAttackTime->Set(AutoAttackLine());
+        TabGetCoinNum->Set(GoldPerHit());
+        TabAttackPowerNum->Set(AttackPower());
+        co_await Seconds(1);
+    }
+}
+
+void CharacterStorePreviewDetailText::OnShow() {
+    ShowFigures();
+    ShowCounters();
+}
+
+void CharacterStorePreviewDetailText::ShowFigures() const {
+    Name->Set(Line(TextId::StatLevel, Record().level));
+    autoAttackTime->Set(AutoAttackLine());
+    TabGetForce->Set(Line(TextId::StatExperience, ExperiencePerAttack()));
+    TabGetCoin->Set(Line(TextId::StatGold, GoldPerHit()));
+    TabAttackPower->Set(Line(TextId::StatAttack, AttackPower()));
+}
+
+void CharacterStorePreviewDetailText::ShowCounters() const {
+    const PlayerFields& record = Record();
+    const auto relics = std::count(record.relicList.begin(), record.relicList.end(), 1);
+    const std::int64_t duelsWon = std::int64_t{record.pvPWinNum} + record.pvPGuildWinNum;
+    const int guildLimit = std::clamp(record.rebirth, 0, kLastRebirthThatGrowsTheGuild) + 1;
+
+    NumberOfPartyMembers->Set(
+        Line(TextId::StatHires, AddingCommaToNumber(record.numberOfPartyMembers), TextId::StatHeroesUnit));
+    IsangMangNum->Set(Line(TextId::StatRebirths, record.rebirth, TextId::StatRebirthsUnit));
+    RellicNum->Set(Line(TextId::StatRelics, relics, TextId::AmountUnit));
+    BossBattleNum->Set(
+        BattleLine(TextId::StatBossBattles, record.bossBattleNum, record.bossBattlePWinNum, record.bossBattleLoseNum));
+    PvPNum->Set(BattleLine(TextId::StatDuels, record.pvPNum, duelsWon, record.pvPLoseNum));
+    PrincessNum->Set(Line(TextId::StatRescues, record.princessWinNum, TextId::StatRescuesUnit));
+    GuildMemberLimitNumber->Set(Line(TextId::StatGuildLimit, guildLimit, TextId::StatHeroesUnit));
+}
+
+}  // namespace game
