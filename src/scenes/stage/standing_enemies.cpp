@@ -63,10 +63,10 @@ std::vector<Template> WallTemplates() {
 
 EnemyObject& AddTreasureMonster(Object& scene, Vec3 feet) {
     // Its origin is in its mouth, above which the loot appears.
-    constexpr Vec3 kMouth{0, 1.8f, 0};
+    constexpr Vec3 kMouth{0, 2.6f, 0};
     Object& monster = scene.AddChild("Treasure monster", Vec3(feet.x, feet.y, DepthAt(feet.y)) + kMouth);
     monster.SetTag(Tag::StaticMonster);
-    monster.Add<BoxTrigger>(Vec2(2.4f, 4.8f), Vec2(0, 0.2f));
+    monster.Add<BoxTrigger>(Vec2(2.4f, 4.8f), Vec2(0, -0.6f));
     monster.Add<SoundPlay>("hits/treasure");
 
     Animator& idle = AddAnimation(monster, Looping("enemies/treasure/idle", 0.45f), -kMouth);
