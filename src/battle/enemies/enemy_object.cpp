@@ -108,8 +108,14 @@ void EnemyObject::StopObject(float stopTime) {
 }
 
 void EnemyObject::Blow() {
+    // Caught again in mid-air, it must still come down where it walked, or it would rise above the shots.
+    if (mBlow) {
+        mBlow->Cancel();
+        object().SetY(mBlownFromY);
+    }
+    mBlownFromY = object().Position().y;
     const Vec3 landing = object().Position() + Vec3(kBlowDistance * object().Right().x, 0, 0);
-    Tween::Jump(object(), landing, kBlowHeight, 1, kBlowSeconds, Ease::OutQuint);
+    mBlow = Tween::Jump(object(), landing, kBlowHeight, 1, kBlowSeconds, Ease::OutQuint);
 }
 
 void EnemyObject::SetInitYPos(float pos) {

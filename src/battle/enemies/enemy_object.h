@@ -108,6 +108,8 @@ private:
     /// Where it rests between shakes.
     Vec3 mStandardPos{};
     RoutineHandle mShakeCorutine;
+    Tween::Handle mBlow;
+    float mBlownFromY = 0;
     /// The parent of the damage numbers.
     Ref<Object> mDamageFontManager;
     /// The treasure monster's hit sounds take turns, so that they can overlap.

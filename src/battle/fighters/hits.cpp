@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::int64_t kGoldPerCoinLevel = 50;
 constexpr std::int64_t kPurseGold = 50;
+/// How far into its target a blow's spark lies.
+constexpr float kBlowDepth = 0.25f;
 
 constexpr std::array<std::string_view, 7> kEnemyTags = {Tag::Monster, Tag::StaticMonster, Tag::SubBoss, Tag::MainBoss,
                                                         Tag::Dragon1, Tag::Dragon2,       Tag::Dragon3};
@@ -37,6 +39,11 @@ void Strike(const Object& target, float power, bool trueDmg, bool yShake) {
     } else {
         fighter->Damage(false, false, power, yShake);
     }
+}
+
+void ShowBlow(const Object& attacker, const Object& target, float y) {
+    Instantiate(Hub().GetParticleObject(EffectName::damage),
+                Vec3(target.Position().x + kBlowDepth * attacker.Right().x, y, 0));
 }
 
 std::int64_t TapGold() {

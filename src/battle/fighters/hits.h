@@ -17,6 +17,8 @@ bool IsFoeOf(bool playerOwnership, std::string_view tag);
 /// An ally's or a pet's blow on the fighter of `target`, if it has one. `power` is a flat amount with `trueDmg`, and
 /// otherwise a share of a full hit.
 void Strike(const Object& target, float power, bool trueDmg, bool yShake = false);
+/// Shows the spark of a blow that was struck at close quarters, at a height.
+void ShowBlow(const Object& attacker, const Object& target, float y);
 
 /// What the gold upgrade and its relic bring for each tap, and for each hit in the boss battle.
 std::int64_t TapGold();

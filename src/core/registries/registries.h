@@ -33,6 +33,8 @@ class GuildHeroManager : public Component {
 public:
     /// By GuildHeroKinds.
     std::vector<Template> list;
+    /// The same in the duel opponent's colours.
+    std::vector<Template> opponentList;
 };
 
 }  // namespace game

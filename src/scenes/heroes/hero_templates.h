@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/registries/registries.h"
 
 namespace game {
 
-/// For PartyHeroManager, by PartyHeroKinds.
-std::vector<Template> PartyHeroTemplates();
-/// For GuildHeroManager, by GuildHeroKinds.
-std::vector<Template> GuildHeroTemplates();
+/// Fills a stage's registries with the party's heroes and those of both guilds.
+void AddHeroTemplates(PartyHeroManager& party, GuildHeroManager& guild);
 
 }  // namespace game

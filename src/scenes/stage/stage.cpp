@@ -5,6 +5,7 @@
 #include "core/names.h"
 #include "core/sound/sound_play.h"
 #include "scenes/common/world_root.h"
+#include "scenes/heroes/hero_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stage/bodies.h"
 #include "scenes/stage/boosts.h"
@@ -22,8 +23,9 @@ void AddRegistries(Object& world, const StageOptions& options) {
     world.Add<ParticleManager>().list = EffectTemplates();
     world.Add<BillBoardManager>().list = PickupTemplates(options.goldScale);
     world.Add<BulletManager>().petList = PetBulletTemplates();
-    world.Add<PartyHeroManager>().PletList = PetTemplates(options.heroFeet);
-    world.Add<GuildHeroManager>();
+    auto& party = world.Add<PartyHeroManager>();
+    party.PletList = PetTemplates(options.heroFeet);
+    AddHeroTemplates(party, world.Add<GuildHeroManager>());
 }
 
 void AddMusic(Object& scene, std::string_view name) {
