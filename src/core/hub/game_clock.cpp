@@ -1,4 +1,5 @@
 #include "core/hub/data_manager.h"
+#include "save/soul_stone_waits.h"
 #include "core/hub/service_calls.h"
 
 namespace game {
@@ -10,8 +11,6 @@ using Timer = float PlayerFields::*;
 constexpr int kTicksPerMinute = 60;
 constexpr int kSixHours = 360;
 
-constexpr Timer kSoulStoneWaits[] = {&P::soulStoneGroundWaitTime, &P::soulStoneFireWaitTime, &P::soulStoneWindWaitTime,
-                                     &P::soulStoneWatherWaitTime, &P::soulStoneIceWaitTime,  &P::soulStoneSkyWaitTime};
 constexpr Timer kModeCooldowns[] = {&P::bossWaitTime, &P::pvpWaitTime, &P::princessWaitTime, &P::dungeonWaitTime};
 
 /// What a relic or a pet brings every so many seconds.

@@ -2,10 +2,15 @@
 
 #include "core/flow/loading_manager.h"
 #include "core/hub/data_manager.h"
+#include "core/languages/local_text.h"
 #include "core/names.h"
 #include "scenes/shop/shelves.h"
+#include "services/adverts/language_convert_ads.h"
+#include "services/adverts/video_ads_manager.h"
 #include "services/layout/screen_adapters.h"
+#include "services/promotion/entry_points.h"
 #include "shops/widgets/record_texts.h"
+#include "texts/shop.h"
 
 namespace game {
 namespace {
@@ -72,6 +77,26 @@ void AddCounters(Object& footer, Store& store) {
     store.textDerad->textSoulStone = derad;
 }
 
+void AddFreeOffers(Object& footer, Store& store) {
+    const auto addOffer = [&](float right, float width, Tone tone, const char* icon, Press press) -> Text& {
+        Button& button = AddButton(footer, Place::At(Anchor::Right, {-right, 0}, {width, kFooterHeight}), tone,
+                                   std::move(press));
+        Text& caption = AddCaption(button, icon);
+        caption.style = OnColour(19).Wrapped().style;
+        return caption;
+    };
+
+    Text& video = addOffer(0, 270, Tone::Violet, "icons/video", Calls(store, "FreeDerad", &Store::FreeDerad));
+    auto& offer = video.object().Add<LanguageConvertAds>();
+    offer.MainText = video;
+    offer.num = VideoAdsManager::kFreeDerad;
+
+    Text& partner =
+        addOffer(280, 240, Tone::Blue, "icons/gift", Calls(store, "PellhamFreeDerad", &Store::PellhamFreeDerad));
+    partner.object().Add<LocalText>(TextId::ShopPartnerDerad);
+    partner.object().parent()->Add<FreePellham>();
+}
+
 }  // namespace
 
 ShopFrame AddShopFrame(Object& scene, LoadingManager& loading) {
@@ -89,6 +114,7 @@ ShopFrame AddShopFrame(Object& scene, LoadingManager& loading) {
     AddTabs(page, store);
     Object& footer = AddElement(window.body, "Footer", Place::BottomStrip(-4, kFooterHeight));
     AddCounters(footer, store);
+    AddFreeOffers(footer, store);
     return {store, window.root, preview, page, loading};
 }
 

@@ -1,12 +1,26 @@
 #include "scenes/shop/shop_screen.h"
 
-#include "scenes/shop/shop_frame.h"
+#include "scenes/main/main_stage.h"
+#include "scenes/shop/bag_views.h"
+#include "scenes/shop/equipment_views.h"
+#include "scenes/shop/hero_views.h"
+#include "scenes/shop/quest_view.h"
+#include "scenes/shop/shop_menu.h"
+#include "scenes/shop/status_view.h"
 
 namespace game {
 
-Store& AddShopScreen(Object& scene, LoadingManager& loading) {
-    const ShopFrame frame = AddShopFrame(scene, loading);
-    AddView(frame, StoreTypeSv::Status);
+Store& AddShopScreen(const MainStage& stage) {
+    const ShopFrame frame = AddShopFrame(stage.scene, stage.loading);
+    AddStatusView(frame);
+    AddEquipmentViews(frame);
+    AddPartyView(frame);
+    AddGuildView(frame);
+    AddSoulStoneView(frame);
+    AddRelicView(frame);
+    AddQuestView(frame);
+    for (const StoreTypeSv view : {StoreTypeSv::Pet, StoreTypeSv::Player, StoreTypeSv::Fairy}) AddView(frame, view);
+    AddShopMenu(stage.menu, frame.store);
     return frame.store;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/prelude.h"
-
 namespace game {
 
-class LoadingManager;
 class Store;
+struct MainStage;
 
-/// Builds the shop with all its views and windows.
-Store& AddShopScreen(Object& scene, LoadingManager& loading);
+/// Builds the shop with all its views and windows, and the menu that opens it.
+Store& AddShopScreen(const MainStage& stage);
 
 }  // namespace game

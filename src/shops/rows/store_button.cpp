@@ -6,6 +6,12 @@
 #include "shops/widgets/record_texts.h"
 
 namespace game {
+namespace {
+
+constexpr float kBounceScale = 0.93f;
+constexpr float kBounceSeconds = 0.25f;
+
+}  // namespace
 
 void StoreButton::OnCreate() {
     if (buyButton) mBtnText = buyButton->object().FindInChildren<Text>();
@@ -22,6 +28,12 @@ void StoreButton::CloseButton(const Sprite& look) const {
 void StoreButton::LoadCounters() const {
     if (mTextGold) mTextGold->Load();
     if (mTextDerad) mTextDerad->Load();
+}
+
+void StoreButton::Celebrate() const {
+    PlaySound(SoundName::btnSuccess);
+    object().SetScale(kBounceScale);
+    Tween::Scale(object(), 1, kBounceSeconds, Ease::OutBack)->InRealTime();
 }
 
 void StoreButton::ReloadTab() const {

@@ -34,8 +34,13 @@ protected:
     void CloseButton(const Sprite& look) const;
     /// Refreshes the shop's gold and Derad counters.
     void LoadCounters() const;
+    /// The sound and the little bounce of a purchase that went through.
+    void Celebrate() const;
     /// Ends an action: lets all the rows of the tab catch up with it.
     void ReloadTab() const;
+
+    /// In place of what the player may not know yet.
+    static constexpr const char* kUnknown = "???";
 
     /// "Attack: "
     static std::string Heading(int textId);

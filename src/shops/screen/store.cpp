@@ -1,6 +1,9 @@
 #include "shops/screen/store.h"
 
+#include "core/flavour.h"
 #include "core/hub/data_manager.h"
+#include "services/adverts/admob_manager.h"
+#include "services/adverts/video_ads_manager.h"
 #include "shops/rows/shop_order.h"
 #include "shops/widgets/record_texts.h"
 #include "texts/shop.h"
@@ -39,6 +42,10 @@ bool TutorialAdmits(int group) {
     return group == Index(StoreType::WeaponShop) && Record().tutorialViewCount >= kTutorialShopStep;
 }
 
+bool HidesBanner() {
+    return IsApple(Hub().storeType) && Hub().admobManager;
+}
+
 }  // namespace
 
 Store::Store() {
@@ -68,18 +75,28 @@ void Store::AfterStore() {
     StepGroup(-1);
 }
 
+void Store::FreeDerad() {
+    Hub().videoAdsManager->FreeDerad();
+}
+
+void Store::PellhamFreeDerad() {
+    Hub().videoAdsManager->PellhamFreeDerad();
+}
+
 void Store::OnCreate() {
     ApplyGroup();
-    object().Hide();
+    if (Hub().player) object().Hide();
 }
 
 void Store::OnShow() {
+    if (HidesBanner()) Hub().admobManager->HideBannerAds();
     Start(updateUI());
     PlaySound(SoundName::btnClick);
     Hub().shopWindow = true;
 }
 
 void Store::OnHide() {
+    if (HidesBanner()) Hub().admobManager->ShowBannerAds();
     Hub().shopWindow = false;
     HideSubWindows();
 }

@@ -60,6 +60,10 @@ public:
     /// Brings the equipment group back to its first tab.
     void ResetWeaponShop() { SetTopBtnImg(0); }
 
+    /// The two offers of free Derad: for a video, and once for a visit to the partner game.
+    void FreeDerad();
+    void PellhamFreeDerad();
+
 private:
     void OnCreate() override;
     void OnShow() override;

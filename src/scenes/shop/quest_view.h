@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scenes/shop/shop_frame.h"
+
+namespace game {
+
+void AddQuestView(const ShopFrame& frame);
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "shops/equipment/equipment_shop.h"
+
+#include <algorithm>
+
+#include "core/hub/data_manager.h"
+#include "shops/equipment/equipment_store_btn.h"
+
+namespace game {
+namespace {
+
+/// The two long shops, which take gold, show only so many rows from the best piece bought.
+constexpr int kRowsAhead = 20;
+/// Until this step the tutorial points at the first rows, which must then stay where they are.
+constexpr int kTutorialStepAfterShop = 16;
+constexpr int kFirstRowScrolledTo = 2;
+
+}  // namespace
+
+bool EquipmentShop::CheckBuyAvailableItem() const {
+    const int next = Highest() + 1;
+    return next < RowCount() && list[next]->CheckBuyAvailableItem();
+}
+
+void EquipmentShop::OnCreate() {
+    TabContainer::OnCreate();
+    const int next = Highest() + 1;
+    for (int i = 0; i < RowCount(); ++i) {
+        Object& row = list[i]->object();
+        row.Find<EquipmentStoreBtn>()->Init(i < next || (i == next && i < RowCount() - 1), i);
+        row.Hide();
+    }
+}
+
+void EquipmentShop::OnHide() {
+    loadingImg->Hide();
+    for (const Ref<StoreButton>& row : list) row->object().Hide();
+}
+
+Routine EquipmentShop::SetShop() {
+    scrollRect->inertia = false;
+    loadingImg->Show();
+    const int count = ShownRowCount();
+    for (int i = 0; i < count; ++i) {
+        co_await NextFrame();
+        list[i]->object().Show();
+        ScrollToHighest(i);
+    }
+    loadingImg->Hide();
+    scrollRect->inertia = true;
+}
+
+int EquipmentShop::Highest() const {
+    return Record().*mKind.highest;
+}
+
+int EquipmentShop::ShownRowCount() const {
+    return mKind.currency == PayMent::Coin ? std::min(Highest() + kRowsAhead, RowCount()) : RowCount();
+}
+
+void EquipmentShop::ScrollToHighest(int lastShown) const {
+    if (Record().tutorialViewCount < kTutorialStepAfterShop || Highest() < kFirstRowScrolledTo) return;
+    scrollRect->ScrollToStart(list[std::min(Highest(), lastShown)]->object());
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shops/screen/store.h"
+#include "support/game.h"
+
+namespace game {
+
+/// Opens the shop from the main stage's menu, or anew if it is open, and waits until all rows of a tab are there.
+/// The touch makes no attack.
+void OpenShop(Game& game, StoreType group, int tab = 0);
+
+/// Whether the menu button of a group wears its badge, once that has had the time to catch up.
+bool HasBadge(Game& game, StoreType group);
+
+}  // namespace game
