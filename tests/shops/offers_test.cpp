@@ -67,7 +67,8 @@ TEST(Party, ARowCountsDownAndReopensWhenTheHireEnds) {
     OpenShop(game, StoreType::PartyMember);
     EXPECT_TRUE(game.Shows("0:02"));
 
-    game.WaitUntil("the hire ends", [&] { return game.Record().partyInfoData[0]->buy == 0; }, 5);
+    game.WaitUntil(
+        "the hire ends", [&] { return game.Record().partyInfoData[0]->buy == 0; }, 5);
     game.Frames(1);
     EXPECT_TRUE(game.IsEnabled(kHire));
 }
@@ -149,7 +150,8 @@ TEST(Guild, AHeroAndEachLevelNeedMoreThanTheirPrice) {
 
 TEST(Guild, LevelsEndAt99AndHeroesWhoDoNotAttackHaveNone) {
     const int thief = Index(GuildHeroKinds::Thief);
-    Game game = Veteran({.set = {{"rebirth", 14}, {"gold", 1'000'000}, {"derad", 1'000'000}, {"GuildInfoDatalevel0", 98}}});
+    Game game =
+        Veteran({.set = {{"rebirth", 14}, {"gold", 1'000'000}, {"derad", 1'000'000}, {"GuildInfoDatalevel0", 98}}});
     OpenShop(game, StoreType::PartyMember, 1);
     for (const int row : {0, 0, thief, thief}) game.Press(kGuild, row);
 
@@ -171,12 +173,15 @@ TEST(Upgrades, EachRaisesItsOwnStatAtItsOwnPrice) {
     using P = PlayerFields;
     Game game = Veteran();
     const PlayerUpgradeData::Attribute row = *Hub().GetPlayerUpgradeData(0);
-    const std::vector<std::pair<int P::*, std::int64_t>> stats{
-        {&P::swordPower, row.swordPower},           {&P::dirtyDance, row.dirtyDance},
-        {&P::addCoin, row.addCoin},                 {&P::addRedPotion, row.addRedPotion},
-        {&P::addBluePotion, row.addBluePotion},     {&P::addGreenPotion, row.addGreenPotion},
-        {&P::addDeradPercent, row.addDeradPercent}, {&P::addSoulPercent, row.addSoulPercent},
-        {&P::addPotionPercent, row.addPotionPercent}};
+    const std::vector<std::pair<int P::*, std::int64_t>> stats{{&P::swordPower, row.swordPower},
+                                                               {&P::dirtyDance, row.dirtyDance},
+                                                               {&P::addCoin, row.addCoin},
+                                                               {&P::addRedPotion, row.addRedPotion},
+                                                               {&P::addBluePotion, row.addBluePotion},
+                                                               {&P::addGreenPotion, row.addGreenPotion},
+                                                               {&P::addDeradPercent, row.addDeradPercent},
+                                                               {&P::addSoulPercent, row.addSoulPercent},
+                                                               {&P::addPotionPercent, row.addPotionPercent}};
     game.Record().derad = row.swordPower;
     EXPECT_TRUE(HasBadge(game, StoreType::PlayerState));
     OpenShop(game, StoreType::PlayerState);

@@ -37,9 +37,10 @@ void TourTheShop(Game& game) {
 }
 
 platform::PreferenceEntries EverythingAtItsCap() {
-    platform::PreferenceEntries set{{"gold", kCurrencyCap},   {"derad", kCurrencyCap},  {"rebirth", 125},
-                                    {"buyHeightWeapon", 158}, {"buyHeightSheild", 103}, {"buyHeightHelmet", 53},
-                                    {"buyHeightCloak", 53},   {"addDeradPercent", 99},  {"soulStoneSkyWaitTime", 21600}};
+    platform::PreferenceEntries set{
+        {"gold", kCurrencyCap},   {"derad", kCurrencyCap},  {"rebirth", 125},
+        {"buyHeightWeapon", 158}, {"buyHeightSheild", 103}, {"buyHeightHelmet", 53},
+        {"buyHeightCloak", 53},   {"addDeradPercent", 99},  {"soulStoneSkyWaitTime", 21600}};
     const auto fill = [&set](const char* key, int count, int value) {
         for (int i = 0; i < count; ++i) set[key + std::to_string(i)] = value;
     };
@@ -91,7 +92,8 @@ TEST(ShopScreen, ItsCountersFollowTheRecordAndBothFreeOffersPay) {
     OpenShop(game, StoreType::Quest);
     const auto earnedDerad = [&](std::int64_t amount) {
         const std::int64_t before = game.Record().derad;
-        game.WaitUntil("the Derad arrive", [&] { return game.Record().derad >= before + amount; }, 10);
+        game.WaitUntil(
+            "the Derad arrive", [&] { return game.Record().derad >= before + amount; }, 10);
         game.Wait(0.6);
     };
     game.Press("Store.PellhamFreeDerad");

@@ -1,6 +1,6 @@
 #include "core/hub/data_manager.h"
-#include "save/soul_stone_waits.h"
 #include "core/hub/service_calls.h"
+#include "save/soul_stone_waits.h"
 
 namespace game {
 namespace {

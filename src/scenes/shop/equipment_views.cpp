@@ -40,7 +40,8 @@ void AddEquipmentView(const ShopFrame& frame, const Stock& stock) {
     shop.loadingImg = AddLoadingSign(view);
 
     const Sprite lockedPicture = LoadSprite(stock.lockedPicture);
-    const EquipmentStoreBtn::Looks looks{LookOf(Tone::Blue), LookOf(Tone::Gold), LookOf(Tone::Green), LookOf(Tone::Grey)};
+    const EquipmentStoreBtn::Looks looks{LookOf(Tone::Blue), LookOf(Tone::Gold), LookOf(Tone::Green),
+                                         LookOf(Tone::Grey)};
     for (int i = 0; i < stock.count; ++i) {
         ShopCard card(shop.scrollRect->content->object(), ShopCard::TileColour(i));
         card.picture.sprite = lockedPicture;

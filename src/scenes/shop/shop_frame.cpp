@@ -79,8 +79,8 @@ void AddCounters(Object& footer, Store& store) {
 
 void AddFreeOffers(Object& footer, Store& store) {
     const auto addOffer = [&](float right, float width, Tone tone, const char* icon, Press press) -> Text& {
-        Button& button = AddButton(footer, Place::At(Anchor::Right, {-right, 0}, {width, kFooterHeight}), tone,
-                                   std::move(press));
+        Button& button =
+            AddButton(footer, Place::At(Anchor::Right, {-right, 0}, {width, kFooterHeight}), tone, std::move(press));
         Text& caption = AddCaption(button, icon);
         caption.style = OnColour(19).Wrapped().style;
         return caption;

@@ -28,7 +28,10 @@ const EquipmentKind EquipmentKind::kWeapons{
     .powerLabel = TextId::WeaponPower,
     .incomeLabel = TextId::WeaponIncome,
     .lockedLabel = TextId::EquipmentLocked,
-    .piece = [](int i) { return PieceOf(Hub().GetWeaponData(i), Hub().weaponStringData, Hub().GetWeaponSpriteStoreData(i)); },
+    .piece =
+        [](int i) {
+            return PieceOf(Hub().GetWeaponData(i), Hub().weaponStringData, Hub().GetWeaponSpriteStoreData(i));
+        },
     .wear = [](int i) { Hub().PlayerWeaponSrpiteUpdate(i); },
 };
 
@@ -40,7 +43,10 @@ const EquipmentKind EquipmentKind::kSheilds{
     .powerLabel = TextId::ArmourPower,
     .incomeLabel = TextId::ArmourIncome,
     .lockedLabel = TextId::EquipmentLocked,
-    .piece = [](int i) { return PieceOf(Hub().GetSheildData(i), Hub().sheildStringData, Hub().GetSheildSpriteStoreData(i)); },
+    .piece =
+        [](int i) {
+            return PieceOf(Hub().GetSheildData(i), Hub().sheildStringData, Hub().GetSheildSpriteStoreData(i));
+        },
     .wear = [](int i) { Hub().PlayerSheildSrpiteUpdate(i); },
 };
 
@@ -52,7 +58,10 @@ const EquipmentKind EquipmentKind::kHelmets{
     .powerLabel = TextId::ArmourPower,
     .incomeLabel = TextId::ArmourIncome,
     .lockedLabel = TextId::EquipmentLockedDerad,
-    .piece = [](int i) { return PieceOf(Hub().GetHelmetData(i), Hub().helmetStringData, Hub().GetHelmetSpriteStoreData(i)); },
+    .piece =
+        [](int i) {
+            return PieceOf(Hub().GetHelmetData(i), Hub().helmetStringData, Hub().GetHelmetSpriteStoreData(i));
+        },
     .wear = [](int i) { Hub().PlayerHelmetSrpiteUpdate(i); },
 };
 
@@ -64,7 +73,8 @@ const EquipmentKind EquipmentKind::kCloaks{
     .powerLabel = TextId::ArmourPower,
     .incomeLabel = TextId::ArmourIncome,
     .lockedLabel = TextId::EquipmentLockedDerad,
-    .piece = [](int i) { return PieceOf(Hub().GetCloakData(i), Hub().cloakStringData, Hub().GetCloakSpriteStoreData(i)); },
+    .piece =
+        [](int i) { return PieceOf(Hub().GetCloakData(i), Hub().cloakStringData, Hub().GetCloakSpriteStoreData(i)); },
     .wear = WearCloak,
 };
 

@@ -19,15 +19,21 @@ struct Stat {
 
 /// By StatusUpgrade.
 constexpr std::array<Stat, 9> kStats{{
-    {&PlayerFields::swordPower, &Prices::swordPower, TextId::UpgradeEffectAutoAttack, "0.1", TextId::UpgradeUnitAutoAttack},
+    {&PlayerFields::swordPower, &Prices::swordPower, TextId::UpgradeEffectAutoAttack, "0.1",
+     TextId::UpgradeUnitAutoAttack},
     {&PlayerFields::dirtyDance, &Prices::dirtyDance, TextId::UpgradeEffectCritical, "0.2", TextId::UpgradeUnitPercent},
     {&PlayerFields::addCoin, &Prices::addCoin, TextId::UpgradeEffectCoin, "50", TextId::UpgradeUnitCoin},
     {&PlayerFields::addRedPotion, &Prices::addRedPotion, TextId::UpgradeEffectPotion, "0.2", TextId::UpgradeUnitPotion},
-    {&PlayerFields::addBluePotion, &Prices::addBluePotion, TextId::UpgradeEffectPotion, "0.2", TextId::UpgradeUnitPotion},
-    {&PlayerFields::addGreenPotion, &Prices::addGreenPotion, TextId::UpgradeEffectPotion, "0.2", TextId::UpgradeUnitPotion},
-    {&PlayerFields::addDeradPercent, &Prices::addDeradPercent, TextId::UpgradeEffectDeradChance, "0.2", TextId::UpgradeUnitPercent},
-    {&PlayerFields::addSoulPercent, &Prices::addSoulPercent, TextId::UpgradeEffectSoulChance, "0.1", TextId::UpgradeUnitPercent},
-    {&PlayerFields::addPotionPercent, &Prices::addPotionPercent, TextId::UpgradeEffectPotionChance, "0.2", TextId::UpgradeUnitPercent},
+    {&PlayerFields::addBluePotion, &Prices::addBluePotion, TextId::UpgradeEffectPotion, "0.2",
+     TextId::UpgradeUnitPotion},
+    {&PlayerFields::addGreenPotion, &Prices::addGreenPotion, TextId::UpgradeEffectPotion, "0.2",
+     TextId::UpgradeUnitPotion},
+    {&PlayerFields::addDeradPercent, &Prices::addDeradPercent, TextId::UpgradeEffectDeradChance, "0.2",
+     TextId::UpgradeUnitPercent},
+    {&PlayerFields::addSoulPercent, &Prices::addSoulPercent, TextId::UpgradeEffectSoulChance, "0.1",
+     TextId::UpgradeUnitPercent},
+    {&PlayerFields::addPotionPercent, &Prices::addPotionPercent, TextId::UpgradeEffectPotionChance, "0.2",
+     TextId::UpgradeUnitPercent},
 }};
 
 }  // namespace

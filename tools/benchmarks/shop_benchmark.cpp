@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+#include "core/hub/data_manager.h"
+#include "core/names.h"
+#include "playtest/driver.h"
+
+// What the long lists cost a frame before drawing, which should stay under 8 ms. All times are processor times, which
+// other work on the machine hardly disturbs.
+
+namespace {
+
+using engine::Vec2;
+using playtest::Driver;
+
+constexpr int kRounds = 10;
+/// Enough for 160 rows, at one a frame.
+constexpr int kLoadingFrames = 180;
+constexpr int kGlidingFrames = 60;
+
+template <class Work>
+double Milliseconds(Work work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// Owns nearly every weapon, and so has the longest shelf.
+Driver LatePlayer() {
+    return Driver({.set = {{"introView", 1}, {"tutorialView", 1}, {"tutorialViewCount", 29}, {"buyHeightWeapon", 158}},
+                   .skipLogo = true});
+}
+
+Vec2 CentreOf(const Driver& game, const std::string& name) {
+    const std::vector<playtest::ButtonState> buttons = game.Buttons();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.name == name; });
+    if (button == buttons.end()) throw std::runtime_error("No button is named " + name);
+    return button->box.Centre();
+}
+
+double SlowestOf(Driver& game, int frames) {
+    double slowest = 0;
+    for (int frame = 0; frame < frames; ++frame) slowest = std::max(slowest, Milliseconds([&] { game.Frames(1); }));
+    return slowest;
+}
+
+/// Reports the worst of all rounds. The two frames of a tap are timed as one, and so are all the frames of a drag.
+void OpenAndScroll(benchmark::State& state, const char* opener, Vec2 dragFrom, Vec2 dragTo) {
+    Driver game = LatePlayer();
+    game.Wait(1);
+    const Vec2 button = CentreOf(game, opener);
+    double tap = 0;
+    double drag = 0;
+    double frame = 0;
+    while (state.KeepRunning()) {
+        tap = std::max(tap, Milliseconds([&] { game.Tap(button); }));
+        frame = std::max(frame, SlowestOf(game, kLoadingFrames));
+        drag = std::max(drag, Milliseconds([&] { game.Drag(dragFrom, dragTo); }));
+        frame = std::max(frame, SlowestOf(game, kGlidingFrames));
+        game.Press("Hide");
+    }
+    state.counters["opening_tap_ms"] = tap;
+    state.counters["whole_drag_ms"] = drag;
+    state.counters["slowest_other_frame_ms"] = frame;
+}
+
+/// The main stage, with all the cards of its shop, is built anew at every return to it.
+void ReturnToMainStage(benchmark::State& state) {
+    Driver game = LatePlayer();
+    double total = 0;
+    while (state.KeepRunning()) {
+        game::LoadScene(game::SceneName::Main);
+        while (game.Scene() != game::SceneName::Loading) game.Frames(1);
+        total += Milliseconds([&] {
+            while (game.Scene() != game::SceneName::Main) game.Frames(1);
+        });
+    }
+    state.counters["building_ms"] = {total, benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK_CAPTURE(OpenAndScroll, WeaponShop, "Store.SetStore(1)", {400, 300}, {1150, 300})->Iterations(kRounds);
+BENCHMARK(ReturnToMainStage)->Iterations(kRounds);
+
+}  // namespace
