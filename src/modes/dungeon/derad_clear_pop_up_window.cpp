@@ -18,8 +18,4 @@ void DeradClearPopUpWindow::Init(std::int64_t derad, std::int64_t soulstone, boo
     relicStoneText->SetActive(relic);
 }
 
-void DeradClearPopUpWindow::OnShow() {
-    Hub().ShowPlayAds();
-}
-
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "modes/results/result_popup.h"
 
 namespace game {
 
 /// Shows the dungeon's haul, which the player already holds.
-class DeradClearPopUpWindow : public Component {
+class DeradClearPopUpWindow : public ResultPopup {
 public:
     Ref<Text> deradText;
     Ref<Text> soulStoneText;
@@ -13,9 +13,6 @@ public:
     Ref<Object> relicStoneText;
 
     void Init(std::int64_t derad, std::int64_t soulstone, bool relic);
-
-private:
-    void OnShow() override;
 };
 
 }  // namespace game

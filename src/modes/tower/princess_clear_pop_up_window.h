@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/common/gold_result_popup.h"
+#include "modes/results/gold_result_popup.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "scenes/kit/kit.h"
 #include "scenes/start/night_backdrop.h"
+#include "scenes/start/story_page.h"
 #include "texts/start.h"
 
 namespace game {
@@ -19,28 +20,13 @@ Object& AddCover(Object& scene, std::string name, int layer) {
     return canvas;
 }
 
-void AddPageMarks(Object& page, int current) {
-    Object& row = AddRow(page, Place::Centred({200, 20}, {0, -305}), 12);
-    for (int i = 0; i < kIntroPageCount; ++i) {
-        const bool lit = i == current;
-        AddImage(row, Place::Centred({lit ? 44 : 18, 18}), "ui/pill", lit ? kGoldText : kParchment.WithAlpha(0.35f));
-    }
-}
-
 Object& AddIntroPage(IntroCotrollor& intro, int number) {
-    Object& page = AddElement(intro.object(), "Page");
-    page.Hide();
-    AddImage(page, Place::Centred({880, 440}, {0, 84}), fmt::format("story/intro_{}", number))
-        .object()
-        .Add<PopIn>(0.95f);
-    Object& caption = AddCard(page, Place::Centred({880, 108}, {0, -202}));
-    AddLabel(caption, Place::Fill({24, 8, 24, 12}), OnParchment(26).Wrapped(), TextId::IntroFirst + number);
-    AddPageMarks(page, number);
-
-    const int label = number + 1 < kIntroPageCount ? TextId::IntroNext : TextId::IntroBegin;
-    AddTextButton(page, Place::Centred({220, 68}, {330, -305}), Tone::Green, label,
-                  Calls(intro, "ButtonDown", &IntroCotrollor::ButtonDown));
-    return page;
+    const StoryPage page{.story = "intro",
+                         .number = number,
+                         .pageCount = kIntroPageCount,
+                         .textId = TextId::IntroFirst + number,
+                         .buttonTextId = number + 1 < kIntroPageCount ? TextId::IntroNext : TextId::IntroBegin};
+    return AddStoryPage(intro.object(), page, Calls(intro, "ButtonDown", &IntroCotrollor::ButtonDown));
 }
 
 void AddIntro(Object& scene) {
@@ -48,8 +34,7 @@ void AddIntro(Object& scene) {
     auto& intro = screen.Add<IntroCotrollor>();
     AddNightBackdrop(screen);
     for (int page = 0; page < kIntroPageCount; ++page) intro.objectList.emplace_back(AddIntroPage(intro, page));
-    AddTextButton(screen, Place::Centred({180, 60}, {-350, -305}), Tone::Wood, TextId::IntroSkip,
-                  Calls(intro, "Skip", &IntroCotrollor::Skip));
+    AddSkipButton(screen, Calls(intro, "Skip", &IntroCotrollor::Skip));
 }
 
 void AddLogo(Object& scene) {

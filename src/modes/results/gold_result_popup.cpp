@@ -1,13 +1,9 @@
-#include "modes/common/gold_result_popup.h"
+#include "modes/results/gold_result_popup.h"
 
 #include "core/hub/data_manager.h"
 #include "services/adverts/video_ads_manager.h"
 
 namespace game {
-
-void GoldResultPopup::OnShow() {
-    Hub().ShowPlayAds();
-}
 
 void GoldResultPopup::Reward() {
     PlaySound(SoundName::btnClick);
@@ -20,12 +16,6 @@ void GoldResultPopup::Open(bool won, Object& panel, int leftTextId, int rightTex
     RightButtonT->Set(Word(rightTextId));
     object().Show();
     panel.Show();
-}
-
-void GoldResultPopup::WithdrawVideo() {
-    Object& left = LeftButton->object();
-    left.SetLocalPosition({0, left.LocalPosition().y, 0});
-    RightButton->object().Hide();
 }
 
 }  // namespace game

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "modes/results/result_popup.h"
 
 namespace game {
 
 /// The result of a duel or of the tower. It settles its gold as it opens, and offers one video.
-class GoldResultPopup : public Component {
+class GoldResultPopup : public ResultPopup {
 public:
     Ref<Object> WinObj;
     Ref<Object> LoseObj;
     Ref<Text> WinGetCoinText;
     Ref<Text> loseGetCoinText;
-    /// Leads on.
-    Ref<Button> LeftButton;
+    /// The caption of the button that leads on.
     Ref<Text> LeftButtonT;
     /// Plays the video.
     Ref<Button> RightButton;
@@ -25,15 +24,12 @@ public:
 protected:
     /// Shows the window with one of its panels, and words its buttons.
     void Open(bool won, Object& panel, int leftTextId, int rightTextId);
-    /// Leaves only the left button, in the middle.
-    void WithdrawVideo();
+    /// The row of buttons then centres the one that is left.
+    void WithdrawVideo() { RightButton->object().Hide(); }
 
     bool winGame = false;
     /// The gold that this result has paid or taken.
     std::int64_t coin = 0;
-
-private:
-    void OnShow() override;
 };
 
 }  // namespace game
