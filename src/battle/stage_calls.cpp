@@ -3,6 +3,8 @@
 #include "battle/player/player.h"
 #include "battle/training/play_main.h"
 #include "core/hub/data_manager.h"
+#include "modes/duel/play_battle.h"
+#include "modes/tower/play_princess.h"
 #include "shops/widgets/text_exp.h"
 
 namespace game::StageCalls {
@@ -38,18 +40,29 @@ void EnemyReachedHero() {}
 
 void MainBossDied() {}
 
-void DuelWon() {}
-
-void DuelLost() {}
-
-void StrikeWall() {}
-
-void StrikeWall(float /*share*/) {}
-
-bool IsWallInPlace() {
-    return false;
+void DuelWon() {
+    if (const auto duel = Hub().player->playBattle) duel->PlayerWin();
 }
 
-void WallBroke() {}
+void DuelLost() {
+    if (const auto duel = Hub().player->playBattle) duel->PlayerAIWin();
+}
+
+void StrikeWall() {
+    if (const auto tower = Hub().player->playPrincess) tower->Damage();
+}
+
+void StrikeWall(float share) {
+    if (const auto tower = Hub().player->playPrincess) tower->Damage(share);
+}
+
+bool IsWallInPlace() {
+    const auto tower = Hub().player->playPrincess;
+    return tower && tower->shakeAble;
+}
+
+void WallBroke() {
+    if (const auto tower = Hub().player->playPrincess) tower->shakeAble = false;
+}
 
 }  // namespace game::StageCalls

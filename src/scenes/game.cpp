@@ -8,6 +8,9 @@
 #include "engine/world.h"
 #include "save/record_layout.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/modes/duel_scene.h"
+#include "scenes/modes/dungeon_scene.h"
+#include "scenes/modes/tower_scene.h"
 #include "scenes/services/adverts/local_adverts.h"
 #include "scenes/stage/shots.h"
 #include "scenes/start/loading_scene.h"
@@ -28,6 +31,9 @@ StoreBuildType FlavourNamed(std::string_view name) {
 void AddScenes(World& world) {
     world.AddScene(SceneName::Loading, BuildLoadingScene);
     world.AddScene(SceneName::Main, BuildMainScene);
+    world.AddScene(SceneName::Duel, BuildDuelScene);
+    world.AddScene(SceneName::Tower, BuildTowerScene);
+    world.AddScene(SceneName::Dungeon, BuildDungeonScene);
 }
 
 }  // namespace

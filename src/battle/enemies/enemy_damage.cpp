@@ -117,7 +117,7 @@ bool EnemyObject::DamageBoss(bool playerBullet, bool critical, float dmgPerCent)
 }
 
 void EnemyObject::HitTreasure() {
-    SoundPoolPlay();
+    mSoundPool.PlayNext();
     Shake(ShakeXpos(kFullHitShake));
     if (onHit) onHit();
     DropFromTreasure(RollPercent(), object().Position() + kEnemySpot);

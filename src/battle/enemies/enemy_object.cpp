@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, kDollCount> kDollNames = {"TrainingDoll1"
                                                                  "TrainingDoll4"};
 constexpr std::array<std::string_view, 5> kBossNames = {EnemyName::SubBoss, EnemyName::MainBoss, EnemyName::Dragon1,
                                                         EnemyName::Dragon2, EnemyName::Dragon3};
-constexpr int kTreasureVoices = 25;
 
 constexpr float kRunSpeedShare = 0.5f;
 constexpr int kMainBossRow = 9;
@@ -67,7 +66,7 @@ void EnemyObject::OnCreate() {
     mKind = KindNamed(objectName);
     mStandardPos = object().Position();
     if (IsAmong(kBossNames, objectName)) mSound->PlaySound();
-    if (mKind == Kind::Treasure) InitSoundPool(kTreasureVoices);
+    if (mKind == Kind::Treasure) mSoundPool.Fill(*mSound);
     InitMoveEnemy();
 }
 
@@ -121,16 +120,6 @@ void EnemyObject::Blow() {
 void EnemyObject::SetInitYPos(float pos) {
     mStandardPos = object().Position();
     mStandardPos.y = pos;
-}
-
-void EnemyObject::InitSoundPool(int num) {
-    mSoundPool.clear();
-    for (int i = 0; i < num; ++i) mSoundPool.emplace_back(mSound->AddCopy());
-}
-
-void EnemyObject::SoundPoolPlay() {
-    mSelectSound = (mSelectSound + 1) % mSoundPool.size();
-    mSoundPool[mSelectSound]->PlaySound();
 }
 
 void EnemyObject::Shake(Routine shake) {

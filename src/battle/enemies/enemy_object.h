@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/fighters/fsm_base.h"
+#include "core/sound/sound_pool.h"
 #include "core/tables/tables.h"
 
 namespace game {
@@ -77,8 +78,6 @@ private:
     Kind KindToHit() const;
     void InitMoveEnemy();
     Routine MoveMonster();
-    void InitSoundPool(int num);
-    void SoundPoolPlay();
 
     /// Replaces the shake that is running. Each lasts a second.
     void Shake(Routine shake);
@@ -112,9 +111,8 @@ private:
     float mBlownFromY = 0;
     /// The parent of the damage numbers.
     Ref<Object> mDamageFontManager;
-    /// The treasure monster's hit sounds take turns, so that they can overlap.
-    std::vector<Ref<SoundPlay>> mSoundPool;
-    std::size_t mSelectSound = 0;
+    /// For the treasure monster's hits.
+    SoundPool mSoundPool;
 };
 
 }  // namespace game

@@ -15,8 +15,8 @@ void PvpClearPopupWIndow::Win() {
     Open(true, *WinObj, TextId::DuelLeave, TextId::DuelVideoDouble);
     coin = Scaled(Record().gold, kShareWon);
     ShowPrize(coin);
-    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
     Increase(Record().level);
+    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
     WinPointText->Set(fmt::format("{} {} {}!", Word(TextId::RatingChange), Hub().WinPvp(), Word(TextId::RatingGained)));
 }
 

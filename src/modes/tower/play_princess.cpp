@@ -35,7 +35,8 @@ Storey StoreyAbove(int floorsBelow) {
 
 std::int64_t DrawHitPoints(int floor) {
     const PrincessData::Attribute row = *Hub().GetPrincessData(floor);
-    const float factor = Hub().hardPrincess ? Random::Range(row.eventMin, row.eventMax) : Random::Range(row.min, row.max);
+    const float factor =
+        Hub().hardPrincess ? Random::Range(row.eventMin, row.eventMax) : Random::Range(row.min, row.max);
     return Scaled(Hub().GetWallHPAmount(), factor);
 }
 

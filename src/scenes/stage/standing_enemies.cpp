@@ -3,10 +3,13 @@
 #include "battle/enemies/wall_parts.h"
 #include "core/names.h"
 #include "engine/contacts/trigger.h"
+#include "modes/tower/princess.h"
+#include "scenes/kit/panel.h"
 #include "scenes/stage/effects.h"
 #include "scenes/stage/enemies.h"
 #include "scenes/stage/flinch.h"
 #include "scenes/stage/stage.h"
+#include "texts/duel_tower_dungeon.h"
 
 namespace game {
 namespace {
@@ -15,6 +18,19 @@ ParticleEmitter::Settings Rubble(int count, Vec2 area) {
     ParticleEmitter::Settings rubble = Debris({LoadSprite("effects/rubble")}, count, 0.5f, 9);
     rubble.area = area;
     return rubble;
+}
+
+/// Hidden, since the lower floors may be made from her template too.
+Object& AddPrincess(Object& wall, Vec3 alcove) {
+    auto& princess = wall.AddChild("Princess").Add<Princess>();
+    princess.object().Hide();
+    princess.princessImg = AddAnimation(princess.object(), Looping("princess/idle", 0.4f), alcove, 1).object();
+
+    Object& call = princess.object().AddChild("Call", alcove + Vec3(1, 1.25f, 0));
+    Object& bubble = AddImage(AddFieldPanel(call, {}, {84, 36}, 2), Place::Fill(), "ui/bubble").object();
+    AddLabel(bubble, Place::Fill({8, 2, 8, 2}), OnParchment(19).In(kRedInk), TextId::PrincessCall);
+    princess.helpImg = call;
+    return princess.object();
 }
 
 Template WallTemplate(std::string_view picture, const char* name, bool withPrincess = false) {
@@ -28,10 +44,7 @@ Template WallTemplate(std::string_view picture, const char* name, bool withPrinc
                 for (const Sprite& crack : cracks) {
                     enemy.brokenWall->list.emplace_back(wall.AddChild("Crack").Add<SpriteRenderer>(crack).object());
                 }
-                if (!withPrincess) return;
-                const Vec3 alcove = sprite.MarkAt("princess").position;
-                enemy.princess = AddAnimation(wall, Looping("princess/idle", 0.4f), alcove, 1).object();
-                enemy.princess->Hide();
+                if (withPrincess) enemy.princess = AddPrincess(wall, sprite.MarkAt("princess").position);
             }};
 }
 

@@ -1,0 +1,74 @@
+#include "scenes/modes/duel_plates.h"
+
+#include "battle/player/body_set.h"
+#include "scenes/kit/kit.h"
+#include "texts/duel_tower_dungeon.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kPlateSize{500, 88};
+constexpr float kFaceSize = 96;
+constexpr float kLevelWidth = 110;
+
+class Portrait : public Component {
+public:
+    Ref<Image> image;
+    Ref<BodySet> side;
+
+private:
+    /// Not sooner, because the duel chooses the opponent's body as it starts.
+    void OnUpdate() override {
+        image->sprite = LoadSprite(fmt::format("bodies/{}/portrait", side->GetHeroScript().objectIdx));
+        SetUpdating(false);
+    }
+};
+
+/// Insets given for the left corner, mirrored for the right.
+Place Within(Corner corner, Insets insets) {
+    if (corner == Corner::Right) std::swap(insets.left, insets.right);
+    return Place::Fill(insets);
+}
+
+}  // namespace
+
+void AddNamePlate(Object& hud, BodySet& side, Corner corner) {
+    const bool left = corner == Corner::Left;
+    const float centre = (kPlateSize.x / 2 + 56) * (left ? -1 : 1);
+    Object& plate =
+        AddImage(hud, Place::At(Anchor::Top, {centre, -136}, kPlateSize), left ? "ui/button_blue" : "ui/button_red")
+            .object();
+    AddPortrait(plate, Place::At(left ? Anchor::Left : Anchor::Right, {left ? -8 : 8, 0}, Vec2(kFaceSize)), side,
+                corner);
+
+    const Lettering name = OnColour(26).Wrapped().ShrinkingTo(0.3f);
+    const Lettering level = OnColour(24).In(kGoldText);
+    Text& nameText =
+        AddLabel(plate, Within(corner, {kFaceSize + 4, 6, kLevelWidth + 20, 48}), left ? name.Left() : name.Right());
+    Text& levelText = AddLabel(plate, Within(corner, {kPlateSize.x - kLevelWidth - 20, 6, 20, 48}),
+                               left ? level.Right() : level.Left());
+    Image& gauge = AddGauge(plate, Within(corner, {kFaceSize, 42, 14, 16}), GaugeColour::Green);
+    gauge.fillFrom = left ? FillFrom::Left : FillFrom::Right;
+
+    for (const Ref<HeroObject>& body : side.bodies) {
+        body->playerName = nameText;
+        body->playerLevel = levelText;
+        body->playerGuage = gauge;
+    }
+}
+
+void AddPortrait(Object& parent, const Place& place, BodySet& side, Corner corner) {
+    Image& image = AddImage(parent, place);
+    if (corner == Corner::Right) image.object().Rotate({0, 180, 0});
+    auto& portrait = image.object().Add<Portrait>();
+    portrait.image = image;
+    portrait.side = side;
+}
+
+Object& AddVersusMark(Object& parent, const Place& place) {
+    Object& mark = AddImage(parent, place, "modes/versus").object();
+    AddLabel(mark, Place::Fill(), OnColour(mark.Find<Rect>()->Size().y * 0.38f), TextId::DuelVersus);
+    return mark;
+}
+
+}  // namespace game

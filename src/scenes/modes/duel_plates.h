@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/rect.h"
+#include "scenes/kit/palette.h"
+
+namespace game {
+
+class BodySet;
+
+/// The player is on the left, in blue; the opponent on the right, in red.
+enum class Corner { Left, Right };
+
+/// A fighter's face, name, level and hit points, which all the bodies of its side share.
+void AddNamePlate(Object& hud, BodySet& side, Corner corner);
+
+/// The face of the body that a side fights in, looking at the other corner.
+void AddPortrait(Object& parent, const Place& place, BodySet& side, Corner corner);
+
+/// The two letters in their burst.
+Object& AddVersusMark(Object& parent, const Place& place);
+
+}  // namespace game

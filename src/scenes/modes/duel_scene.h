@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+void BuildDuelScene(Object& scene);
+
+}  // namespace game
