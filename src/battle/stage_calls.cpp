@@ -3,7 +3,9 @@
 #include "battle/player/player.h"
 #include "battle/training/play_main.h"
 #include "core/hub/data_manager.h"
+#include "modes/boss/play_boss_battle.h"
 #include "modes/duel/play_battle.h"
+#include "modes/events/event_pd.h"
 #include "modes/tower/play_princess.h"
 #include "shops/widgets/text_exp.h"
 
@@ -24,7 +26,9 @@ void ShowExperience(const HeroObject& hero) {
 
 void SignIn() {}
 
-void OfferEvent(const PlayMain& /*stage*/, int /*type*/) {}
+void OfferEvent(const PlayMain& stage, int type) {
+    if (stage.eventPD) stage.eventPD->SetType(static_cast<EventPdType>(type));
+}
 
 bool IsTutorialStepShowing() {
     return false;
@@ -36,9 +40,13 @@ bool IsTutorialOffered() {
 
 void AdvanceTutorial() {}
 
-void EnemyReachedHero() {}
+void EnemyReachedHero() {
+    if (const auto battle = Hub().player->playBossBattle) battle->GameEnd();
+}
 
-void MainBossDied() {}
+void MainBossDied() {
+    if (const auto battle = Hub().player->playBossBattle) battle->WinGameCheck();
+}
 
 void DuelWon() {
     if (const auto duel = Hub().player->playBattle) duel->PlayerWin();

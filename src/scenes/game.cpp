@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "save/record_layout.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/modes/boss_scene.h"
 #include "scenes/modes/duel_scene.h"
 #include "scenes/modes/dungeon_scene.h"
 #include "scenes/modes/tower_scene.h"
@@ -31,6 +32,7 @@ StoreBuildType FlavourNamed(std::string_view name) {
 void AddScenes(World& world) {
     world.AddScene(SceneName::Loading, BuildLoadingScene);
     world.AddScene(SceneName::Main, BuildMainScene);
+    world.AddScene(SceneName::Boss, BuildBossScene);
     world.AddScene(SceneName::Duel, BuildDuelScene);
     world.AddScene(SceneName::Tower, BuildTowerScene);
     world.AddScene(SceneName::Dungeon, BuildDungeonScene);

@@ -1,8 +1,11 @@
 #include "scenes/main/main_scene.h"
 
 #include "scenes/main/main_stage.h"
+#include "scenes/modes/boss_entry.h"
+#include "scenes/modes/event_offers.h"
 #include "scenes/modes/gated_entries.h"
 #include "scenes/modes/rating_screens.h"
+#include "scenes/modes/rebirth_screens.h"
 #include "scenes/shop/shop_screen.h"
 #include "scenes/start/start_screens.h"
 
@@ -11,8 +14,11 @@ namespace game {
 void BuildMainScene(Object& scene) {
     const MainStage stage = AddMainStage(scene);
     AddShopScreen(stage);
+    AddBossEntry(stage);
     AddGatedEntries(stage);
+    AddRebirth(stage);
     AddRating(stage);
+    AddEventOffers(stage);
     AddStartScreens(stage.scene);
 }
 
