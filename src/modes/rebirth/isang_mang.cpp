@@ -1,0 +1,102 @@
+#include "modes/rebirth/isang_mang.h"
+
+#include <algorithm>
+
+#include "core/flow/pause.h"
+#include "core/hub/data_manager.h"
+#include "core/hub/prize.h"
+#include "modes/entry/gated_mode_buttons.h"
+#include "services/adverts/video_ads_manager.h"
+#include "texts/modes.h"
+
+namespace game {
+namespace {
+
+constexpr int kLeastReward = 500;
+/// The reward grows by a step with each rebirth after the first of these, up to the second.
+constexpr int kLastPlainRebirth = 5;
+constexpr int kRichestRebirth = 15;
+constexpr int kRewardStep = 2500;
+/// How far each of two buttons stands from the middle.
+constexpr float kPairOffset = 150;
+
+}  // namespace
+
+int RebirthReward(int rebirth) {
+    return kLeastReward + (std::clamp(rebirth, kLastPlainRebirth, kRichestRebirth) - kLastPlainRebirth) * kRewardStep;
+}
+
+void IsangMang::OnCreate() {
+    mBackHomeInitPos = backHome->LocalPosition();
+    mRewardBtnInitPos = Reward->LocalPosition();
+    mItemRewardBtnInitPos = RewardItem->LocalPosition();
+}
+
+void IsangMang::OnShow() {
+    ResetButtons();
+    PlaySound(SoundName::isnagMang);
+    Hub().IsnagMang();
+    PromiseDerad(RebirthReward(Record().rebirth));
+    mReWardDerad = mReWardItem = false;
+    Pause::Hold(*this);
+    for (const Ref<GatedModeButton>& button : modeButtons) button->LoadLockImg();
+    if (Record().weaponFairyBuy) RewardSucItem();
+    textLv->Load();
+    textExp->Load();
+}
+
+void IsangMang::OnHide() {
+    Pause::Release(*this);
+    if (!mReWardItem) Hub().IsangMangInitWeapon();
+    PayPromisedPrize();
+}
+
+void IsangMang::ResetButtons() {
+    backHome->SetLocalPosition(mBackHomeInitPos);
+    Reward->SetLocalPosition(mRewardBtnInitPos);
+    RewardItem->SetLocalPosition(mItemRewardBtnInitPos);
+    Reward->Show();
+    RewardItem->Show();
+}
+
+void IsangMang::CloseUpButtons() {
+    const auto place = [this](Object& button, float x) {
+        button.SetLocalPosition({x, mBackHomeInitPos.y, mBackHomeInitPos.z});
+    };
+    if (mReWardDerad && mReWardItem) {
+        place(*backHome, 0);
+        return;
+    }
+    place(*backHome, -kPairOffset);
+    place(mReWardDerad ? *RewardItem : *Reward, kPairOffset);
+}
+
+void IsangMang::PromiseDerad(int derad) {
+    mDerad = derad;
+    PromisePrize({.derad = derad});
+    Text3->Set(fmt::format("{} {} {}", Word(TextId::RebirthRewardBefore), derad, Word(TextId::RebirthRewardAfter)));
+}
+
+void IsangMang::RewardBtn() {
+    Hub().videoAdsManager->ShowAds(*this, &IsangMang::RewardSucDerad);
+}
+
+void IsangMang::RestoreItem() {
+    Hub().videoAdsManager->ShowAds(*this, &IsangMang::RewardSucItem);
+}
+
+void IsangMang::RewardSucDerad() {
+    if (mReWardDerad || !IsShown()) return;
+    mReWardDerad = true;
+    Reward->Hide();
+    CloseUpButtons();
+    PromiseDerad(2 * mDerad);
+}
+
+void IsangMang::RewardSucItem() {
+    mReWardItem = true;
+    RewardItem->Hide();
+    CloseUpButtons();
+}
+
+}  // namespace game
