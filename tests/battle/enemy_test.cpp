@@ -8,36 +8,13 @@
 #include "battle/player/player_ai.h"
 #include "scenes/stage/bodies.h"
 #include "scenes/stage/enemies.h"
-#include "support/training.h"
+#include "support/empty_field.h"
 
 namespace game {
 namespace {
 
-constexpr int kSubBoss = 8;
-constexpr int kMainBoss = 9;
-constexpr int kGreatDragon = 12;
-
 int Sum(const std::vector<int>& counts) {
     return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
-/// Runs a builder on a new object of the running scene.
-Object& Build(const std::function<void(Object&)>& build) {
-    return Instantiate(Template("Test", build));
-}
-
-/// The training ground without its doll, as a field for the other enemies.
-Game OnAnEmptyField(platform::PreferenceEntries record = {}) {
-    Game game = AtTheDoll(std::move(record));
-    game.Find<EnemyObject>()->object().Hide();
-    Hub().enemyManager = Build([](Object& world) { AddEnemyTemplates(world); }).Find<EnemyManager>();
-    return game;
-}
-
-EnemyObject& Send(int row, std::int64_t hp, Vec3 place = {8, -1.5f, 0}) {
-    EnemyObject& enemy = *Instantiate(Hub().enemyManager->list.at(row), place).Find<EnemyObject>();
-    enemy.SetHP(hp);
-    return enemy;
 }
 
 /// Hits a target very often, and gives the shares of the hits, in per cent, that brought each kind of item.

@@ -163,11 +163,10 @@ void BuildWater(Object& root) {
 
     Object& breaker = AddPart(root, kStart);
     breaker.Show();
-    // What has been washed back is still inside the zones, so it is not struck a second time.
-    constexpr float kBreadth = 9;
-    for (const SkillType type : {SkillType::Damage, SkillType::BlowAway}) {
-        AddZone(breaker, type, kBreadth, 0.1f).object().Move({1.5f - kBreadth / 2, 0, 0});
-    }
+    // A boss rides the second zone, which throws it ahead again and again. The first must reach further ahead than
+    // any throw, or the boss would leave it and be struck anew.
+    AddZone(breaker, SkillType::Damage, 6, 0.1f, 2.3f).object().Move({-0.9f, 0, 0});
+    AddZone(breaker, SkillType::BlowAway, 2, 0.1f, 1.5f).object().Move({-0.8f, 0, 0});
     for (const Piece& crest : kCrests) {
         AddStanding(breaker, crest.place, crest.scale, "skills/wave", 0.1f + crest.delay / 5)
             .Add<Surge>(Surge::Timing{.delay = crest.delay, .rise = 0.35f, .stay = 2.6f, .sprouts = true});
