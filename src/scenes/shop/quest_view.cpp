@@ -39,8 +39,11 @@ void AddQuestCard(Object& grid, int target, const char* icon, Colour colour) {
     row.maxCount = target;
 
     Object& tile = AddTile(card, Place::LeftStrip(10, 86, 10), colour);
-    AddImage(tile, Place::Fill({6, 3, 6, 22}), icon);
-    AddCounter(tile, Place::BottomStrip(2, 22, 6), "icons/derad").Set(std::to_string(QuestStoreBtn::RewardOf(quest)));
+    AddImage(tile, Place::Fill({6, 3, 6, 27}), icon);
+    Object& reward = AddImage(tile, Place::BottomStrip(0, 26), "ui/pill", kShade).object();
+    AddImage(reward, Place::At(Anchor::Left, {3, 0}, {24, 24}), "icons/derad");
+    AddLabel(reward, Place::Fill({.left = 26, .right = 8}), OnColour(18))
+        .Set(std::to_string(QuestStoreBtn::RewardOf(quest)));
 
     Object& words = AddElement(card, "Words", Place::Fill({106, 8, 132, 12}));
     row.lvText = AddLabel(words, Place::Fill({.bottom = 28}), OnParchment(19).Left());

@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 constexpr float kGap = 10;
-/// Five cards and the edge of a sixth, on the usual long screen.
-constexpr float kLongScreenCardWidth = 196;
+/// A long screen has room for wider cards, and so for longer numbers.
+constexpr float kLongScreenCardWidth = 222;
 /// What a flat card grows by for each step towards a square screen.
 constexpr float kFlatCardStep = 5;
 

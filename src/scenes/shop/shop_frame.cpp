@@ -71,7 +71,7 @@ void AddCounters(Object& footer, Store& store) {
     store.textGold = gold.object().Add<TextGold>();
     store.textGold->textGold = gold;
 
-    Text& derad = AddCounter(footer, Place::At(Anchor::Left, {332, 0}, {250, 40}), "icons/derad");
+    Text& derad = AddCounter(footer, Place::At(Anchor::Left, {332, 0}, {270, 40}), "icons/derad");
     derad.object().SetTag(Tag::TextDeradShop);
     store.textDerad = derad.object().Add<TextDerad>();
     store.textDerad->textSoulStone = derad;
@@ -86,13 +86,13 @@ void AddFreeOffers(Object& footer, Store& store) {
         return caption;
     };
 
-    Text& video = addOffer(0, 270, Tone::Violet, "icons/video", Calls(store, "FreeDerad", &Store::FreeDerad));
+    Text& video = addOffer(0, 240, Tone::Violet, "icons/video", Calls(store, "FreeDerad", &Store::FreeDerad));
     auto& offer = video.object().Add<LanguageConvertAds>();
     offer.MainText = video;
     offer.num = VideoAdsManager::kFreeDerad;
 
     Text& partner =
-        addOffer(280, 240, Tone::Blue, "icons/gift", Calls(store, "PellhamFreeDerad", &Store::PellhamFreeDerad));
+        addOffer(250, 264, Tone::Blue, "icons/gift", Calls(store, "PellhamFreeDerad", &Store::PellhamFreeDerad));
     partner.object().Add<LocalText>(TextId::ShopPartnerDerad);
     partner.object().parent()->Add<FreePellham>();
 }

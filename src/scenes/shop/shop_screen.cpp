@@ -3,6 +3,7 @@
 #include "scenes/main/main_stage.h"
 #include "scenes/shop/bag_views.h"
 #include "scenes/shop/equipment_views.h"
+#include "scenes/shop/hero_preview.h"
 #include "scenes/shop/hero_views.h"
 #include "scenes/shop/quest_view.h"
 #include "scenes/shop/shop_menu.h"
@@ -20,6 +21,7 @@ Store& AddShopScreen(const MainStage& stage) {
     AddRelicView(frame);
     AddQuestView(frame);
     for (const StoreTypeSv view : {StoreTypeSv::Pet, StoreTypeSv::Player, StoreTypeSv::Fairy}) AddView(frame, view);
+    AddHeroPreview(frame);
     AddShopMenu(stage.menu, frame.store);
     return frame.store;
 }

@@ -19,8 +19,9 @@ void AddUpgradeCard(Object& grid, int stat) {
 
     Object& left = AddElement(card, "Left", {{0, 0}, {0.39f, 1}, {10, 10}, {0, -10}});
     Object& tile = AddTile(left, Place::Fill({.bottom = 28}), ShopCard::TileColour(stat / kSide));
-    AddImage(tile, Place::Fill({8, 5, 8, 22}), fmt::format("upgrades/{}", stat));
-    row.lvText = AddLabel(tile, Place::BottomStrip(1, 26), OnColour(20).In(kGoldText));
+    AddImage(tile, Place::Fill({8, 4, 8, 26}), fmt::format("upgrades/{}", stat));
+    Object& plate = AddImage(tile, Place::BottomStrip(0, 26), "ui/pill", kShade).object();
+    row.lvText = AddLabel(plate, Place::Fill(), OnColour(19).In(kGoldText));
     row.buyText = AddLabel(left, Place::BottomStrip(0, 24), OnParchment(18).In(kDeradInk));
 
     Object& right = AddElement(card, "Right", {{0.39f, 0}, {1, 1}, {10, 10}, {-10, -8}});

@@ -1,6 +1,8 @@
 #include "shops/equipment/equipment_store_btn.h"
 
 #include "core/hub/data_manager.h"
+#include "core/names.h"
+#include "shops/characters/character_store_preview.h"
 #include "shops/rows/tab_container.h"
 #include "texts/common.h"
 #include "texts/equipment.h"
@@ -44,6 +46,7 @@ void EquipmentStoreBtn::Buy() {
         Purchase();
     }
     Load();
+    if (const auto preview = FindWithTag<CharacterStorePreview>(Tag::CharacterStorePreview)) preview->Load();
 }
 
 void EquipmentStoreBtn::OnCreate() {
