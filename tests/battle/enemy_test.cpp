@@ -4,8 +4,10 @@
 #include "battle/enemies/drops.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/enemies/enemy_object.h"
+#include "battle/enemies/wall_parts.h"
 #include "battle/player/player.h"
 #include "battle/player/player_ai.h"
+#include "modes/tower/play_princess.h"
 #include "scenes/stage/bodies.h"
 #include "scenes/stage/enemies.h"
 #include "support/empty_field.h"
@@ -191,6 +193,37 @@ TEST(Monsters, InEveryLaneMeetLevelShotsAndGroundShotsWhichPierceAndTallyGold) {
     EXPECT_EQ(kFull - near.CurrentHp(), Attacks() * hit);
     EXPECT_EQ(kFull - far.CurrentHp(), Attacks() * hit);
     EXPECT_EQ(Hub().bossBattleGetGold, 2 * Attacks() * (hit + 100) * 2);
+}
+
+TEST(Walls, CrackAsTheyWeakenAndPayGoldEvenBeforeTheyAreInPlace) {
+    constexpr int kGoldWall = 3;
+    Game game = AtTheDoll({{"mountBody", BodyId::Champion}, {"princessPopupWindow", 1}});
+    LoadScene(SceneName::Tower);
+    game.WaitForScene(SceneName::Tower);
+    PlayPrincess& tower = *Hub().player->playPrincess;
+    const std::int64_t hit = Hub().GetDamageAmount();
+    EnemyObject& wall = *Instantiate(tower.objectList.at(kGoldWall)).Find<EnemyObject>();
+    wall.hpGuage = tower.floorhpGuage;
+    wall.SetHP(10 * hit);
+    const auto cracks = [&wall] {
+        return std::ranges::count_if(wall.brokenWall->list, [](const Ref<Object>& crack) { return crack->IsShown(); });
+    };
+
+    tower.shakeAble = false;
+    wall.Damage(false, true);
+    EXPECT_EQ(Hub().goldWall, 2 * hit);
+    EXPECT_EQ(wall.CurrentHp(), 10 * hit);
+
+    tower.shakeAble = true;
+    wall.Damage(false, false);
+    EXPECT_EQ(wall.CurrentHp(), 10 * hit - hit / 2) << "a champion's own blows are halved";
+    EXPECT_EQ(cracks(), 0);
+    wall.Damage(false, false, 3.f, false);
+    EXPECT_EQ(cracks(), 2) << "35 per cent is lost";
+
+    EXPECT_TRUE(wall.Damage(false, true, 3.25f, false));
+    EXPECT_FALSE(tower.shakeAble);
+    EXPECT_TRUE(wall.object().IsDoomed());
 }
 
 TEST(Opponent, TradesShotsOfAllThreeKindsWithThePlayerAndNeitherHitsItself) {
