@@ -6,6 +6,7 @@
 
 #include "core/hub/data_manager.h"
 #include "engine/world.h"
+#include "platform/share/local_share_sheet.h"
 #include "save/record_layout.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/modes/boss_scene.h"
@@ -47,6 +48,7 @@ void Launch(World& world, const LaunchOptions& options) {
     hub.RequireTables();
     AddBulletTemplates(world.resources());
     InstallLocalAdverts();
+    platform::CurrentDevice().Install<platform::LocalShareSheet>();
     AddScenes(world);
     world.OpenScene(SceneName::Main);
 }

@@ -53,7 +53,11 @@ public:
         const std::shared_ptr<HttpReply> reply = std::exchange(mReply, {}).lock();
         if (!reply) return;
         reply->done = true;
-        if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(mHandle, CURLINFO_RESPONSE_CODE, &status);
+        if (result == CURLE_OK && status / 100 != 2) {
+            reply->error = fmt::format("The server answered with status {}", status);
+        } else if (result == CURLE_OK) {
             reply->body = std::move(mBody);
         } else if (result == CURLE_WRITE_ERROR) {
             reply->error = fmt::format("The reply is longer than {} bytes", mMostBytes);

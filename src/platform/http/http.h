@@ -14,7 +14,7 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 struct HttpReply {
     /// The request has ended, well or badly. It changes only between frames.
     bool done = false;
-    /// Why it failed, a status of 400 or more included; empty if it did not.
+    /// Why it failed, any final status but 2xx included; empty if it did not.
     std::string error;
     std::string body;
 

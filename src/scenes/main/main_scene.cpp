@@ -6,6 +6,8 @@
 #include "scenes/modes/gated_entries.h"
 #include "scenes/modes/rating_screens.h"
 #include "scenes/modes/rebirth_screens.h"
+#include "scenes/services/partner_list.h"
+#include "scenes/services/screenshots.h"
 #include "scenes/shop/shop_screen.h"
 #include "scenes/start/start_screens.h"
 
@@ -19,6 +21,8 @@ void BuildMainScene(Object& scene) {
     AddRebirth(stage);
     AddRating(stage);
     AddEventOffers(stage);
+    AddPartnerList(stage);
+    AddScreenshots(stage);
     AddStartScreens(stage.scene);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "core/prelude.h"
+
+// The replies of the cross-promotion service. Nothing in them is trusted.
+
+namespace game {
+
+/// One partner game.
+struct adItem {
+    std::string Name;
+    std::string AppKey;
+    /// Empty if the service gave no plain file name.
+    std::string IconName;
+    std::string Introduce;
+    int a_Reward = 0;
+    Sprite Texture;
+
+    /// Reads "Name&AppKey&IconName&Introduce&Reward"; nothing if the row is malformed.
+    static std::optional<adItem> Parse(std::string_view row);
+};
+
+std::string_view Trimmed(std::string_view text);
+/// Cuts a text after so many characters, and marks the cut.
+std::string Shortened(std::string_view text, int mostCharacters);
+
+/// The fields of a reply, of which the first is its status. Empty unless another follows that.
+std::vector<std::string_view> FieldsOf(std::string_view reply);
+/// The well-formed partners among the fields, in order, as many as a list can show.
+std::vector<adItem> PartnersIn(const std::vector<std::string_view>& fields);
+bool GrantsReward(std::string_view reply);
+
+}  // namespace game

@@ -1,0 +1,307 @@
+#include <httplib.h>
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+
+#include "platform/device.h"
+#include "platform/files/png.h"
+#include "platform/files/temporary_folder.h"
+#include "services/promotion/entry_points.h"
+#include "services/promotion/wickbeam.h"
+#include "services/promotion/wickbeam_content.h"
+#include "support/game.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr const char* kRow = "WickbeamContent.ButtonDown";
+constexpr const char* kTwoGames = "1|Moth Knight&moth&moth.png&Chase the lamp.&100|Teapot&tea pot&tea pot.png&Brew!&5|";
+
+std::string Png(int side) {
+    return platform::EncodePng({side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 200)});
+}
+
+/// The cross-promotion service, on loopback. What it has no answer for is not found.
+class Service {
+public:
+    /// A status that stands for never answering.
+    static constexpr int kSilence = 0;
+
+    Service() {
+        const auto handle = [this](const httplib::Request& in, httplib::Response& out) { Handle(in, out); };
+        mServer.Get(".*", handle).Post(".*", handle);
+        address = "http://127.0.0.1:" + std::to_string(mServer.bind_to_any_port("127.0.0.1"));
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running()) std::this_thread::yield();
+    }
+    ~Service() {
+        mEnd.set_value();
+        mServer.stop();
+        mThread.join();
+    }
+
+    void Answer(const std::string& path, std::string body, int status = 200) {
+        const std::scoped_lock lock(mMutex);
+        mAnswers[path] = {status, std::move(body)};
+    }
+    void List(const std::string& body, int status = 200) {
+        Answer("/Client/GameStart.aspx", body, status);
+        Answer("/Client/GetList.aspx", body, status);
+    }
+    /// Those since the last call, each as its path and its form.
+    std::vector<std::string> TakeRequests() {
+        const std::scoped_lock lock(mMutex);
+        return std::exchange(mRequests, {});
+    }
+
+    std::string address;
+
+private:
+    void Handle(const httplib::Request& in, httplib::Response& out) {
+        {
+            const std::scoped_lock lock(mMutex);
+            mRequests.push_back(in.body.empty() ? in.path : in.path + " " + in.body);
+            out.status = 404;
+            if (mAnswers.contains(in.path)) std::tie(out.status, out.body) = mAnswers[in.path];
+        }
+        if (out.status == kSilence) mEnded.wait();
+    }
+
+    std::mutex mMutex;
+    std::map<std::string, std::pair<int, std::string>> mAnswers;
+    std::vector<std::string> mRequests;
+    std::promise<void> mEnd;
+    std::shared_future<void> mEnded = mEnd.get_future();
+    httplib::Server mServer;
+    std::thread mThread;
+};
+
+class PartnerList : public testing::Test {
+protected:
+    playtest::Options Connected() const {
+        const std::string file = folder.Path() + "/settings.json";
+        const std::string settings = fmt::format(
+            R"({{"crossPromotion": {{"baseUrl": "{0}/Client/", "baseIconUrl": "{0}/Icon", "appKey": "straw"}}}})",
+            service.address);
+        EXPECT_FALSE(platform::WriteFileSafely(file, settings));
+        return {.settingsFile = file, .dataFolder = folder.Path() + "/data"};
+    }
+
+    void Open() {
+        if (game.Find<Wickbeam>()) game.Back();
+        game.Press("Show(Wickbeam)");
+        game.Wait(1.5);
+    }
+
+    /// The Derad that coming back to the game brings.
+    std::int64_t ComeBack() {
+        Pause(true);
+        const std::int64_t before = game.Record().derad;
+        game.Suspend();
+        game.Resume();
+        game.Frames(2);
+        Pause(false);
+        return game.Record().derad - before;
+    }
+
+    /// Each row's name, and the width of its icon if it has one.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (const auto& row : game.FindAll<WickbeamContent>()) {
+            const int width = row->mainImg->sprite->texture->bitmap.width;
+            rows.push_back(row->title->Get() + (width > 0 ? fmt::format(" {}", width) : ""));
+        }
+        return rows;
+    }
+
+    std::vector<std::string> Pictures() const {
+        std::vector<std::string> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (platform::ReadFile(file.path()).value_or("").starts_with("\x89PNG")) {
+                files.push_back(file.path().lexically_relative(folder.Path()));
+            }
+        }
+        return files;
+    }
+
+    Service service;
+    platform::TemporaryFolder folder;
+    Game game = Veteran(Connected());
+
+private:
+    /// Keeps the dummy from dropping Derad of its own.
+    static void Pause(bool paused) { Hub().OnHideGame(!paused); }
+};
+
+TEST_F(PartnerList, ListsPartnersOpensOneAndPaysOnReturn) {
+    service.List(kTwoGames);
+    service.Answer("/Client/Click.aspx", " 1|https://store.example/teapot\r\n");
+    service.Answer("/Client/RewardCheck.aspx", "1|1");
+    EXPECT_EQ(ComeBack(), 0);
+    EXPECT_THAT(service.TakeRequests(), IsEmpty());
+
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Moth Knight", "Teapot"));
+    EXPECT_TRUE(game.Shows("Chase the lamp.") && game.Shows("Get free Derad"));
+    EXPECT_THAT(game.Problems(), IsEmpty());
+
+    game.Press(kRow, 1);
+    game.Frames(2);
+    EXPECT_THAT(game.Links(), ElementsAre("https://store.example/teapot"));
+    EXPECT_EQ(ComeBack(), 100);
+    EXPECT_FALSE(game.Find<Wickbeam>());
+
+    const std::string keys = "UserKey=" + game.device().Id() + "&AppKey=straw";
+    EXPECT_THAT(service.TakeRequests(), IsSupersetOf({"/Client/GameStart.aspx " + keys, "/Client/GetList.aspx " + keys,
+                                                      "/Client/Click.aspx " + keys + "&DestAppKey=tea%20pot",
+                                                      "/Client/RewardCheck.aspx " + keys + "&RewardClear=1"}));
+}
+
+TEST_F(PartnerList, FetchesEachIconOnceForGood) {
+    service.List(kTwoGames);
+    service.Answer("/Icon/moth.png", Png(8));
+    service.Answer("/Icon/tea pot.png", Png(12));
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Moth Knight 8", "Teapot 12"));
+    EXPECT_THAT(service.TakeRequests(), Contains("/Icon/moth.png").Times(1));
+
+    game.Restart();
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Moth Knight 8", "Teapot 12"));
+    EXPECT_EQ(service.TakeRequests().size(), 2u);
+}
+
+TEST_F(PartnerList, ARefusalOrAFailureKeepsTheListAndPaysNothing) {
+    service.List(kTwoGames);
+    Open();
+    const std::vector<std::pair<std::string, int>> replies{
+        {"0|0", 200},    {"0", 200},   {"", 200},
+        {"<html>", 200}, {"1|", 200},  {"1|1", 500},
+        {"1|1", 300},    {"1|1", 404}, {"1|" + std::string(100'000, '1'), 200}};
+    for (const auto& [body, status] : replies) {
+        SCOPED_TRACE(fmt::format("{} {:.10}", status, body));
+        service.List(body, status);
+        service.Answer("/Client/RewardCheck.aspx", body, status);
+        Open();
+        EXPECT_THAT(Rows(), ElementsAre("Moth Knight", "Teapot"));
+        EXPECT_EQ(ComeBack(), 0);
+    }
+    for (const char* refusal : {"1|30", "1|31", "1|1|33", "1|300"}) {
+        service.Answer("/Client/RewardCheck.aspx", refusal);
+        EXPECT_EQ(ComeBack(), 0) << refusal;
+    }
+}
+
+TEST_F(PartnerList, ClosingTheWindowCancelsItsList) {
+    service.List(kTwoGames);
+    game.Press("Show(Wickbeam)");
+    game.Frames(5);
+    game.Press("Hide");
+    service.TakeRequests();
+    game.Wait(1);
+    EXPECT_THAT(service.TakeRequests(), IsEmpty());
+    Open();
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(PartnerList, HostileIconsReachNoFileOfThePlayers) {
+    const std::string id = game.device().Id();
+    const std::vector<std::string> names{"../outside.png",        folder.Path() + "/absolute.png",
+                                         "saved-games/a/payload", "..",
+                                         "preferences.json",      "device-id"};
+    std::string list = "1|Huge&k&huge.png&b&1|Junk&k&junk.png&b&1";
+    for (const std::string& name : names) {
+        list += "|Sly&k&" + name + "&b&1";
+        service.Answer("/Icon/" + name, Png(4));
+    }
+    service.Answer("/Icon/huge.png", Png(1025));
+    service.Answer("/Icon/junk.png", Png(4).substr(0, 40));
+    service.List(list);
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Huge", "Junk", "Sly", "Sly", "Sly", "Sly", "Sly 4", "Sly 4"));
+    EXPECT_THAT(Pictures(), testing::UnorderedElementsAre("data/preferences.json.png", "data/device-id.png"));
+    game.Restart();
+    EXPECT_EQ(game.device().Id(), id);
+}
+
+TEST_F(PartnerList, MalformedRowsAreSkippedAndLongOnesCut) {
+    std::string list = "1|a&b&c&d|Bad&k&i.png&b&lots|abcd||Good&k&i.png&b&-3|";
+    for (int row = 0; row < 100; ++row) list += std::string(200, 'n') + "&k&&" + std::string(300, 'b') + "&1|";
+    service.List(list);
+    Open();
+    EXPECT_EQ(Rows().front(), "Good");
+    EXPECT_EQ(Rows().size(), 40u);
+    EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(PartnerList, OnlyWebAndStoreAddressesAreOpened) {
+    service.List(kTwoGames);
+    Open();
+    for (const char* reply : {"1|file:///etc/passwd", "1|javascript:go()", "1|; rm x", "1", "1||x", "1|market://a"}) {
+        service.Answer("/Client/Click.aspx", reply);
+        game.Press(kRow);
+        game.Frames(2);
+    }
+    EXPECT_THAT(game.Links(), ElementsAre("market://a"));
+}
+
+TEST_F(PartnerList, AnIconWhoseEntryHasGoneIsDropped) {
+    service.Answer("/Client/GameStart.aspx", kTwoGames);
+    service.Answer("/Client/GetList.aspx", "1|Other&other&&b&1");
+    service.Answer("/Icon/moth.png", Png(8));
+    service.Answer("/Icon/tea pot.png", Png(8));
+    game.Press("Show(Wickbeam)");
+    // The second list arrives right behind the first, ahead of its icons.
+    game.device().http().Finish();
+    game.Find<Wickbeam>()->Get_GetList();
+    game.Wait(1.5);
+    EXPECT_THAT(Rows(), ElementsAre("Other"));
+    EXPECT_THAT(Pictures(), IsEmpty());
+}
+
+TEST_F(PartnerList, ASilentServerHoldsUpNoFrame) {
+    service.List("", Service::kSilence);
+    game.Press("Show(Wickbeam)");
+    // As the real program runs: the driver would wait for the requests to time out.
+    constexpr float kFrame = 1.f / Game::kFramesPerSecond;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.device().Update(kFrame);
+        game.world().Step({kFrame, Screen::kReferenceSize});
+    }
+    EXPECT_TRUE(game.Shows("No connection"));
+}
+
+TEST(PartnerOffers, WithoutAnAddressTheWindowSaysThereIsNoConnection) {
+    const std::array words{"No connection", "네트워크불량", "ไม่มีการเชื่อมต่อ"};
+    for (int language = 0; language < 3; ++language) {
+        Game game = Veteran({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}});
+        game.Press("Show(Wickbeam)");
+        game.Wait(1.5);
+        EXPECT_TRUE(game.Shows(words.at(language)));
+        EXPECT_FALSE(game.IsEnabled("Wickbeam.Get_RewardCheck(1)"));
+        EXPECT_THAT(game.Problems(), IsEmpty());
+    }
+}
+
+TEST(PartnerOffers, ShowOnlyWhereTheStoreAllowsThemAndTheVisitOnlyUntilUsed) {
+    const std::map<std::string, bool> allowed{{"googleFree", true}, {"googlePayMent", true}, {"udp", true},
+                                              {"appleFree", false}, {"applePayMent", false}, {"onstore", false}};
+    for (const auto& [flavour, shown] : allowed) {
+        Game game = Veteran({.flavour = flavour});
+        const Object& visit = Instantiate(Template("Visit", [](Object& button) { button.Add<FreePellham>(); }));
+        EXPECT_EQ(game.HasButton("Show(Wickbeam)"), shown) << flavour;
+        EXPECT_EQ(visit.IsShown(), shown) << flavour;
+        game.Record().pellhamLink = 1;
+        game.Wait(0.6);
+        EXPECT_FALSE(visit.IsShown());
+    }
+}
+
+}  // namespace
+}  // namespace game
