@@ -11,11 +11,18 @@
 #include "save/snapshot.h"
 
 namespace game {
+namespace {
+
+SavePlayerNewData Settled(SavePlayerNewData record) {
+    if (record.owed) record.owed(record);
+    return record;
+}
+
+}  // namespace
 
 void SavePlayerNewData::Save() {
     platform::CurrentDevice().preferences().Set(kVersionKey, thisVersion);
-    PlayerFields settled = *this;
-    if (owed) owed(settled);
+    SavePlayerNewData settled = Settled(*this);
     SaveFields(settled);
 }
 
@@ -36,7 +43,8 @@ void SavePlayerNewData::DeleteAll() {
 }
 
 void SavePlayerNewData::BinaryDataSave(MemoryStream& mem) {
-    WriteSnapshot(*this, mem);
+    SavePlayerNewData settled = Settled(*this);
+    WriteSnapshot(settled, mem);
     engine::Log::Info("클라우드 바이너리 스트림 쓰기 완료");
 }
 

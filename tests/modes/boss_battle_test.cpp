@@ -6,6 +6,7 @@
 #include "battle/enemies/boss_pos.h"
 #include "battle/enemies/enemy_object.h"
 #include "modes/boss/wave.h"
+#include "support/adverts.h"
 
 namespace game {
 namespace {
@@ -259,6 +260,27 @@ TEST(DragonHunt, SendsOneEverLargerDragonAtATime) {
     EXPECT_EQ(game.Record().dragonEggNum, eggs);
 }
 
+TEST(BossBattle, EveryWindowFitsTheLargestPrizesInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const BossKind kind : kKinds) {
+            SCOPED_TRACE(fmt::format("language {}, kind {}", language, Index(kind)));
+            Game game = Veteran({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}});
+            EnterBossBattle(game, kind);
+            EXPECT_THAT(game.Problems(), IsEmpty());
+            game.Press("Hide");
+            Hub().bossBattleGetGold = kCurrencyCap;
+            Hub().bossBattleGetExp = std::numeric_limits<int>::max();
+            Hub().stageGetDerad = 1'000'000;
+            Hub().bossBattleGetEgg = kStackLimit;
+            game.WaitUntil("a monster gets through", IsOver);
+            EXPECT_THAT(game.Problems(), IsEmpty());
+            game.Press(ResultButton(kind, "showAds"));
+            WatchVideo(game);
+            EXPECT_THAT(game.Problems(), IsEmpty());
+        }
+    }
+}
+
 struct Ending {
     const char* name;
     BossKind kind;
@@ -276,6 +298,10 @@ const Ending kEndings[] = {
     {"Hunt", BossKind::Hunt, false, {0, 0, 0, 45}, {0, 0, 0, 90}, "X 45", "X 90"},
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 class BossResult : public testing::TestWithParam<Ending> {
 protected:
     BossResult() {
@@ -285,11 +311,6 @@ protected:
     }
 
     void Press(std::string_view method) { game.Press(ResultButton(ending.kind, method)); }
-
-    void WatchVideo() {
-        Press("showAds");
-        game.WaitUntil("the video pays", [&] { return !Hub().isShowReward; });
-    }
 
     /// Also in what has been stored.
     void ExpectPaid(const Purse& prize) {
@@ -315,7 +336,8 @@ TEST_P(BossResult, PaysOnLeavingWithoutAVideo) {
 TEST_P(BossResult, AWatchedVideoMultipliesThePrizeThoughItWasSavedMeanwhile) {
     game.Suspend();
     game.Resume();
-    WatchVideo();
+    Press("showAds");
+    WatchVideo(game);
     EXPECT_TRUE(game.Shows(ending.videoLine));
     EXPECT_EQ(GainedSince(before), Purse{});
     Press("showAds");
@@ -324,15 +346,15 @@ TEST_P(BossResult, AWatchedVideoMultipliesThePrizeThoughItWasSavedMeanwhile) {
 
 TEST_P(BossResult, ASkippedVideoChangesNothing) {
     Press("showAds");
-    game.WaitForButton("Advert.Skip");
-    game.Press("Advert.Skip");
+    SkipVideo(game);
     EXPECT_TRUE(game.Shows("Watch to the end"));
     Press("ExitReward");
     ExpectPaid(ending.plain);
 }
 
 TEST_P(BossResult, TheBackKeyPays) {
-    WatchVideo();
+    Press("showAds");
+    WatchVideo(game);
     game.Back();
     ExpectPaid(ending.afterVideo);
 }
@@ -348,8 +370,7 @@ TEST_P(BossResult, BeingKilledInTheBackgroundLosesNothing) {
     ExpectPaid(ending.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BossResult, testing::ValuesIn(kEndings),
-                         [](const testing::TestParamInfo<Ending>& one) { return one.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BossResult, testing::ValuesIn(kEndings), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

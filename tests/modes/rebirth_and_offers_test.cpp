@@ -6,7 +6,10 @@
 #include "modes/events/event_pd.h"
 #include "modes/rebirth/isang_mang.h"
 #include "modes/rebirth/isang_mang_window.h"
+#include "save/cloud_payload.h"
+#include "support/adverts.h"
 #include "support/boss_battle.h"
+#include "support/training.h"
 
 namespace game {
 namespace {
@@ -21,15 +24,9 @@ constexpr const char* kDoubleVideo = "IsangMang.RewardBtn";
 constexpr const char* kKeepVideo = "IsangMang.RestoreItem";
 constexpr const char* kTakeOffer = "EventPD.ButtonDown";
 
-void WatchVideo(Game& game, const std::string& button) {
+void PressAndWatch(Game& game, const std::string& button) {
     game.Press(button);
-    game.WaitUntil("the video ends", [] { return !Hub().isShowReward; });
-}
-
-void SkipVideo(Game& game, const std::string& button) {
-    game.Press(button);
-    game.WaitForButton("Advert.Skip");
-    game.Press("Advert.Skip");
+    WatchVideo(game);
 }
 
 /// Returns the Derad held just before.
@@ -99,7 +96,7 @@ TEST(Rebirth, EachVideoDoesItsPartAndTheNextRebirthOffersBothAgain) {
         EXPECT_EQ(game.Record().rebirth, rebirths);
         EXPECT_EQ(game.Record().level, 0);
         for (const char* video : one.videos) {
-            WatchVideo(game, video);
+            PressAndWatch(game, video);
             EXPECT_FALSE(game.HasButton(video));
         }
         EXPECT_EQ(Time::Scale(), 0);
@@ -124,7 +121,8 @@ TEST(Rebirth, TheWeaponFairyKeepsTheGearAndTheDuelLosesItsLock) {
     EXPECT_FALSE(game.HasButton(kKeepVideo));
     EXPECT_NEAR(CentreOf(game, kDoubleVideo), 150, 1);
 
-    SkipVideo(game, kDoubleVideo);
+    game.Press(kDoubleVideo);
+    SkipVideo(game);
     EXPECT_TRUE(game.HasButton(kDoubleVideo));
     game.Press(kLeave);
     EXPECT_EQ(game.Record().derad - before, 500);
@@ -143,6 +141,11 @@ TEST(Rebirth, IsPaidOnceHoweverItsScreenGoes) {
             game.Suspend();
             game.Resume();
             game.Press(kLeave);
+        },
+        [](Game& game) {
+            const std::string savedGame = WriteCloudPayload(game.Record());
+            game.Press(kLeave);
+            EXPECT_TRUE(Hub().LoadCloudPayload(savedGame));
         },
     };
     for (const auto& leave : ways) {
@@ -183,19 +186,36 @@ TEST(EventOffer, ComesByItselfAndStandsForAMinute) {
 }
 
 TEST(EventOffer, PaysDeradOnlyForAWholeVideo) {
-    Game game = Veteran();
-    game.Record().guildInfoData[0]->buy = 0;
+    Game game = AtTheDoll();
+    // The touches on the buttons are attacks too.
+    Hub().selectTrainningDoll.deradPer = 0;
     Offer(game, EventPdType::derad);
     EXPECT_TRUE(game.Shows("30 Derad"));
-    WatchVideo(game, kTakeOffer);
+    PressAndWatch(game, kTakeOffer);
     EXPECT_EQ(game.Record().derad, 30);
     EXPECT_FALSE(game.HasButton(kTakeOffer));
 
     Offer(game, EventPdType::derad);
-    SkipVideo(game, kTakeOffer);
+    game.Press(kTakeOffer);
+    SkipVideo(game);
     game.Press("EventPD.Skip");
     EXPECT_FALSE(game.HasButton(kTakeOffer));
     EXPECT_EQ(game.Record().derad, 30);
+}
+
+TEST(EventOffer, EveryCaptionAndTimerFitsInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        Game game = Veteran({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}});
+        for (int type = 0; type <= Index(EventPdType::character); ++type) {
+            Offer(game, static_cast<EventPdType>(type));
+            if (type >= Index(EventPdType::doubleGold)) {
+                EXPECT_THAT(game.Problems(), IsEmpty());
+                PressAndWatch(game, kTakeOffer);
+            }
+            game.Wait(1.5);
+            EXPECT_THAT(game.Problems(), IsEmpty()) << "language " << language << ", offer " << type;
+        }
+    }
 }
 
 TEST(EventOffer, LeadsIntoALockedModeWithoutStartingItsCooldown) {
@@ -223,7 +243,7 @@ TEST(EventOffer, LeadsIntoALockedModeWithoutStartingItsCooldown) {
 TEST(EventOffer, DoubleGoldLastsHalfAMinuteOrUntilTheStageIsLeft) {
     Game game = Veteran();
     Offer(game, EventPdType::doubleGold);
-    WatchVideo(game, kTakeOffer);
+    PressAndWatch(game, kTakeOffer);
     game.Wait(29.5);
     EXPECT_TRUE(game.Shows("0:01"));
     EXPECT_TRUE(Hub().GoldChance);
@@ -231,7 +251,7 @@ TEST(EventOffer, DoubleGoldLastsHalfAMinuteOrUntilTheStageIsLeft) {
     EXPECT_FALSE(Hub().GoldChance);
 
     Offer(game, EventPdType::doubleGold);
-    WatchVideo(game, kTakeOffer);
+    PressAndWatch(game, kTakeOffer);
     EXPECT_TRUE(Hub().GoldChance);
     EnterBossBattle(game, BossKind::Raid);
     EXPECT_FALSE(Hub().GoldChance);
@@ -240,7 +260,7 @@ TEST(EventOffer, DoubleGoldLastsHalfAMinuteOrUntilTheStageIsLeft) {
 TEST(EventOffer, ALentBodyLastsThreeMinutesOfPlayThroughABattle) {
     Game game = Veteran();
     Offer(game, EventPdType::character);
-    WatchVideo(game, kTakeOffer);
+    PressAndWatch(game, kTakeOffer);
     const int lent = ShownBody();
     EXPECT_GT(lent, 0);
     game.WaitUntil(

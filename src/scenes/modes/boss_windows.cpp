@@ -34,7 +34,8 @@ BossBattleClearPopupWindow& AddRaidResult(Object& windows) {
     const Window window = AddResultWindow(windows, "Raid result");
     auto& popup = window.root.Add<BossBattleClearPopupWindow>();
     popup.titleSuccessText = AddOutcome(window, {Mood::Triumph, TextId::ResultVictory, TextId::BossRaidWon});
-    popup.titleFailText = AddOutcome(window, {Mood::Defeat, TextId::ResultDefeat, TextId::BossRaidLost, "modes/raid"});
+    popup.titleFailText =
+        AddOutcome(window, {Mood::Defeat, TextId::ResultDefeat, TextId::BossRaidLost, "modes/broken_sword"});
     Object& rewards = AddRewardList(window.body);
     popup.forceText = AddRewardLine(rewards, "icons/exp");
     popup.goldText = AddRewardLine(rewards, "icons/gold");
