@@ -39,7 +39,7 @@ int GlyphAtlas::Edition(std::uint64_t frame) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(std::u32string_view cluster, int pixelsPerEm, float outline) {
     const float radius = std::min(Clamp01(outline), kWidestOutline) * static_cast<float>(pixelsPerEm);
-    const int steps = static_cast<int>(radius * kOutlineStepsPerPixel + 0.5f);
+    const int steps = static_cast<int>(std::lround(radius * kOutlineStepsPerPixel));
     const auto [entry, isNew] = mGlyphs.try_emplace({std::u32string(cluster), pixelsPerEm, steps});
     Glyph& glyph = entry->second;
     if (isNew) {
