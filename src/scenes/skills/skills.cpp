@@ -187,12 +187,11 @@ void BuildWater(Object& root) {
 void BuildIce(Object& root) {
     constexpr int kWaves = 8;
     constexpr float kFrozenSeconds = 5;
-    constexpr Colour kFrost = Colour::Rgb(0xd8f6ff);
     constexpr std::array<Piece, 3> kShards{
         {{{-0.3f, 0.75f}, 0.8f, 0}, {{0, -0.85f}, 0.42f, 0}, {{0.25f, 0.1f}, 0.6f, 0}}};
     auto& skill = root.Add<SkillIceSoulStone>();
     AddSound(root, "skills/ice");
-    AddWash(root, kFrost.WithAlpha(0.5f), kFrozenSeconds + 0.8f);
+    AddWash(root, Colour::Rgb(0x7cc8ff, 0.55f), kFrozenSeconds + 0.8f);
     Limit(AddParticles(root, "effects/spark",
                        {.rate = 50,
                         .life = {1, 2},
@@ -243,41 +242,54 @@ void BuildSkyBlast(Object& root) {
     AddZone(root, SkillType::Damage, 7, 0.35f).object().SetLocalPosition({1.5f, -0.4f, 0});
 }
 
+/// Bolts that flicker, each to its own beat, where the piece's delay is the length of a flash.
+void AddBolts(Object& storm, std::initializer_list<Piece> bolts) {
+    const Sprite bolt = LoadSprite("skills/sky_bolt");
+    for (const Piece& piece : bolts) {
+        Object& flash = AddStanding(storm, piece.place, piece.scale);
+        flash.Add<Animator>(Clip{.frames = {bolt, bolt, bolt, Sprite()}, .frameSeconds = piece.delay});
+    }
+}
+
+/// The cloud that travels with the sky stone, and the lightning under it.
+void AddStorm(Object& flight) {
+    // By then it has passed over the hero.
+    constexpr float kFirstBoltSeconds = 0.65f;
+    Object& storm = AddPart(flight, kSkyStoneStart.x);
+    storm.Show();
+    storm.Add<Surge>(Surge::Timing{.delay = kFirstBoltSeconds, .rise = 0.05f, .stay = 3});
+    AddZone(storm, SkillType::Damage, 2, kFirstBoltSeconds);
+    AddBolts(storm, {{{-2.9f, 0.7f}, 0.72f, 0.06f},
+                     {{-2, -0.4f}, 0.95f, 0.11f},
+                     {{-1, 0.5f}, 0.8f, 0.07f},
+                     {{0, -0.7f}, 1.05f, 0.13f},
+                     {{1, 0.2f}, 0.85f, 0.09f}});
+    AddParticles(storm, "effects/spark",
+                 {.rate = 90, .life = {0.25f, 0.5f}, .speed = {3, 8}, .direction = {10, 170}, .size = {0.7f, 0.2f},
+                  .area = {4, 1.2f}},
+                 kLightning)
+        .object()
+        .Move({-0.8f, 0, 0});
+    AddParticles(flight, "effects/smoke",
+                 {.burst = 20, .rate = 34, .life = {0.9f, 1.3f}, .speed = {0.5f, 2}, .direction = {160, 200},
+                  .size = {1.7f, 2.4f}, .area = {4, 0.9f}},
+                 Colour::Rgb(0x8676c8))
+        .object()
+        .Move({-0.7f, 1.1f, 0});
+}
+
 /// A stone that crosses the field, hurling lightning at whatever is under it, and ends with one great stroke.
 void BuildSky(Object& root) {
-    /// By then it has passed over the hero.
-    constexpr float kFirstBoltSeconds = 0.65f;
-    constexpr std::array<Piece, 3> kBolts{
-        {{{-0.9f, 0.5f}, 0.62f, 0.07f}, {{0.1f, -0.5f}, 0.78f, 0.09f}, {{1, 0.2f}, 0.66f, 0.11f}}};
     root.SetLocalPosition(kSkyStoneStart);
     auto& stone = root.Add<SkyStoneAI>();
     stone.boomObject = Template("Sky blast", BuildSkyBlast);
     AddSound(root, "skills/sky");
     AddWash(root, Colour::Rgb(0x120a3a, 0.6f), 4);
 
-    stone.goObject = root.AddChild("Flying");
-    stone.goObject->Add<SpriteRenderer>(LoadSprite("skills/sky_stone_flying"), Order::Effects + 1);
-    stone.upObject = root.AddChild("Rising");
-    stone.upObject->Add<SpriteRenderer>(LoadSprite("skills/sky_stone_rising"), Order::Effects + 1);
+    stone.goObject = AddSprite(root, "skills/sky_stone_flying", {}, Order::Effects + 1).object();
+    stone.upObject = AddSprite(root, "skills/sky_stone_rising", {}, Order::Effects + 1).object();
     stone.upObject->Hide();
-
-    Object& storm = AddPart(*stone.goObject, kSkyStoneStart.x);
-    storm.Show();
-    storm.Add<Surge>(Surge::Timing{.delay = kFirstBoltSeconds, .rise = 0.05f, .stay = 3});
-    AddZone(storm, SkillType::Damage, 2, kFirstBoltSeconds);
-    const Sprite bolt = LoadSprite("skills/sky_bolt");
-    for (const Piece& piece : kBolts) {
-        AddStanding(storm, piece.place, piece.scale)
-            .Add<Animator>(Clip{.frames = {bolt, bolt, Sprite()}, .frameSeconds = piece.delay});
-    }
-    AddParticles(storm, "effects/spark",
-                 {.rate = 60,
-                  .life = {0.25f, 0.5f},
-                  .speed = {3, 7},
-                  .direction = {10, 170},
-                  .size = {0.7f, 0.2f},
-                  .area = {2, 1}},
-                 kLightning);
+    AddStorm(*stone.goObject);
 }
 
 }  // namespace
