@@ -141,8 +141,8 @@ void BuildDog(HeroRig& rig) {
 }
 
 // The heights of the four ranks' feet, and of the track before them where dog and thieves run.
-constexpr float kRear = -0.7f;
-constexpr float kThird = -1.55f;
+constexpr float kRear = -0.8f;
+constexpr float kThird = -1.6f;
 constexpr float kSecond = -2.4f;
 constexpr float kFront = -3.25f;
 constexpr float kTrack = -3.35f;

@@ -265,17 +265,26 @@ void AddStorm(Object& flight) {
                      {{0, -0.7f}, 1.05f, 0.13f},
                      {{1, 0.2f}, 0.85f, 0.09f}});
     AddParticles(storm, "effects/spark",
-                 {.rate = 90, .life = {0.25f, 0.5f}, .speed = {3, 8}, .direction = {10, 170}, .size = {0.7f, 0.2f},
+                 {.rate = 90,
+                  .life = {0.25f, 0.5f},
+                  .speed = {3, 8},
+                  .direction = {10, 170},
+                  .size = {0.7f, 0.2f},
                   .area = {4, 1.2f}},
                  kLightning)
         .object()
         .Move({-0.8f, 0, 0});
     AddParticles(flight, "effects/smoke",
-                 {.burst = 20, .rate = 34, .life = {0.9f, 1.3f}, .speed = {0.5f, 2}, .direction = {160, 200},
-                  .size = {1.7f, 2.4f}, .area = {4, 0.9f}},
+                 {.burst = 20,
+                  .rate = 34,
+                  .life = {0.9f, 1.3f},
+                  .speed = {0.5f, 2},
+                  .direction = {160, 200},
+                  .size = {1.7f, 2.4f},
+                  .area = {4, 0.9f}},
                  Colour::Rgb(0x8676c8))
         .object()
-        .Move({-0.7f, 1.1f, 0});
+        .Move({0.2f, 1.1f, 0});
 }
 
 /// A stone that crosses the field, hurling lightning at whatever is under it, and ends with one great stroke.
