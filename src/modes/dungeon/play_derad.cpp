@@ -40,13 +40,14 @@ void PlayDerad::OnCreate() {
 }
 
 PlayDerad::Treasure PlayDerad::Haul() const {
-    const Treasure held = Held();
+    const Treasure held = mHeldAtEnd.value_or(Held());
     return {held.derad - mHeldAtStart.derad, held.soulStones - mHeldAtStart.soulStones,
             held.relics - mHeldAtStart.relics};
 }
 
 void PlayDerad::OnTimeOver() {
     Hub().gamePlaying = false;
+    mHeldAtEnd = Held();
     const Treasure haul = Haul();
     deradClearPopUpWindow->Init(haul.derad, haul.soulStones, haul.relics != 0);
     deradClearPopUpWindow->object().Show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "modes/common/timed_run.h"
 
 namespace game {
@@ -20,7 +22,7 @@ public:
     Ref<Object> DeradPopUpWindow;
     Ref<DeradClearPopUpWindow> deradClearPopUpWindow;
 
-    /// What has been gained since the run began.
+    /// What has been gained since the run began, up to its end.
     Treasure Haul() const;
 
 private:
@@ -28,6 +30,7 @@ private:
     void OnTimeOver() override;
 
     Treasure mHeldAtStart;
+    std::optional<Treasure> mHeldAtEnd;
 };
 
 }  // namespace game

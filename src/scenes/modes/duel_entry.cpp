@@ -58,7 +58,7 @@ Object& AddChooser(const MainStage& stage) {
     choice.caution = AddClosedNotice(stage, TextId::GuildDuelClosed);
     choice.FindUserPopupWindow = AddSearchWindow(stage.windows);
 
-    const std::vector<std::string_view> prizes{"icons/gold", "icons/trophy"};
+    const std::vector<std::string_view> prizes{"icons/gold"};
     AddKindCard(chooser, {"modes/solo_duel", kSkyTile, TextId::SoloDuel, TextId::SoloDuelDescription, prizes},
                 Calls(choice, "ButtonDownNomal", &BattleEventWindow::ButtonDownNomal));
     AddKindCard(chooser, {"modes/guild_duel", kMintTile, TextId::GuildDuel, TextId::GuildDuelDescription, prizes},

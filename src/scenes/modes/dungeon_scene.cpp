@@ -25,7 +25,7 @@ constexpr HelpPage kHelp{TextId::DungeonButton,
 /// Each hit sends a spray of chips out of its mouth, around the piece of loot that it really drops.
 void AddMonster(Object& scene) {
     EnemyObject& monster = AddTreasureMonster(scene);
-    ParticleEmitter::Settings chips = Debris({LoadSprite("icons/derad"), LoadSprite("effects/star")}, 7, 0.42f, 11);
+    ParticleEmitter::Settings chips = Debris({LoadSprite("icons/derad"), LoadSprite("effects/star")}, 5, 0.36f, 11);
     chips.direction = {50, 130};
     chips.area = {1.6f, 0.4f};
     const Vec3 mouth = monster.object().Position() + Vec3(0, 1.2f, 0);

@@ -1,0 +1,358 @@
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "battle/enemies/enemy_object.h"
+#include "battle/player/player.h"
+#include "modes/tower/play_princess.h"
+#include "modes/tower/princess.h"
+#include "support/adverts.h"
+#include "support/gated_modes.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr const char* kOnward = "PrincessClearPopUpWindow.BackPlayMainState";
+constexpr const char* kVideo = "PrincessClearPopUpWindow.Reward";
+constexpr const char* kTurnPage = "PrincessEndingControllor.ButtonDown";
+constexpr std::int64_t kHardPrize = 10'000'000'000'000'000;
+
+/// In a tower run that has just begun, without gold.
+Game Climber(TowerKind kind = TowerKind::Normal) {
+    Game game = Reborn();
+    EnterTower(game, kind);
+    BeginRun(game);
+    game.Record().gold = 0;
+    return game;
+}
+
+/// The walls were built against the starting weapon, so the best one breaks each with a single hit.
+void TakeTheBestWeapon() {
+    Record().buyHeightWeapon = static_cast<int>(Hub().weaponData.list.size()) - 1;
+}
+
+std::string CarriedOff(std::int64_t gold) {
+    return fmt::format("You carried off {} gold!", AddingCommaToNumber(gold));
+}
+
+TEST(ModeButtons, EachWaitsForTheTutorialItsRebirthsAndItsCooldown) {
+    struct Gate {
+        const char* button;
+        int rebirths;
+        const char* cooldown;
+    };
+    for (const Gate& gate :
+         {Gate{"BtnPvp.ButtonDown", 1, "pvpWaitTime"}, Gate{"BtnPrincess.ButtonDown", 2, "princessWaitTime"},
+          Gate{"BtnDerad.ButtonDown", 3, "dungeonWaitTime"}}) {
+        SCOPED_TRACE(gate.button);
+        const auto isIgnored = [&gate](Game& game) {
+            game.Press(gate.button);
+            game.Wait(0.1);
+            return game.HasButton(gate.button);
+        };
+        {
+            Game game = Veteran({.set = {{"rebirth", gate.rebirths - 1}}});
+            game.Wait(2.1);
+            game.Press(gate.button);
+            EXPECT_TRUE(game.Shows(gate.rebirths == 1 ? "first rebirth" : fmt::format("{} rebirths", gate.rebirths)));
+            game.Back();
+            EXPECT_TRUE(game.HasButton(gate.button));
+        }
+        Game game = Veteran({.set = {{"rebirth", gate.rebirths}, {gate.cooldown, 6}}});
+        game.Wait(4);
+        EXPECT_TRUE(isIgnored(game));
+        game.WaitUntil(
+            "the cooldown is over", [&] { return game.IsEnabled(gate.button); }, 5);
+
+        game.Record().tutorialView = 0;
+        EXPECT_TRUE(isIgnored(game));
+        game.Record().tutorialView = 1;
+        EXPECT_FALSE(isIgnored(game));
+        EXPECT_FALSE(game.Shows("rebirth"));
+    }
+}
+
+TEST(Tower, TheHardKindNeedsFiveRebirths) {
+    Game game = Reborn({.set = {{"rebirth", 4}}});
+    game.Wait(1.1);
+    game.Press("BtnPrincess.ButtonDown");
+    game.Press("PrincessEventBtn.BtnDown");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("after 5 rebirths"));
+    EXPECT_FALSE(Hub().hardPrincess);
+}
+
+TEST(Tower, EachWallIsAsStrongAsItsRowAndItsKindSay) {
+    for (const TowerKind kind : {TowerKind::Normal, TowerKind::Hard}) {
+        Game game = Climber(kind);
+        const Object& tower = game.Find<PlayPrincess>()->object();
+        ASSERT_EQ(tower.ChildCount(), 99);
+        for (int floor = 0; floor < 99; ++floor) {
+            const Ref<EnemyObject> wall = tower.Child(floor).Find<EnemyObject>();
+            const PrincessData::Attribute row = *Hub().GetPrincessData(std::min(floor, 97));
+            const int factor = floor == 98 || wall->objectName == EnemyName::GoldWall ? 2 : 1;
+            const bool hard = kind == TowerKind::Hard;
+            EXPECT_GE(wall->CurrentHp(), factor * Scaled(Hub().GetWallHPAmount(), hard ? row.eventMin : row.min))
+                << floor;
+            EXPECT_LE(wall->CurrentHp(), factor * Scaled(Hub().GetWallHPAmount(), hard ? row.eventMax : row.max))
+                << floor;
+        }
+    }
+}
+
+TEST(Tower, AWinPaysTheGoldWallsAndItsVideoPaysAgainBeforeTheEnding) {
+    Game game = Climber();
+    EXPECT_THAT(game.Texts(), Contains("99F"));
+    game.AttackUntil("the princess is in sight", [&] { return static_cast<bool>(game.Find<Princess>()); });
+    EXPECT_THAT(game.Texts(), Contains("3F"));
+    FightToTheEnd(game);
+    const std::int64_t prize = Hub().goldWall;
+    ASSERT_GT(prize, 0);
+    EXPECT_EQ(game.Record().gold, prize);
+    EXPECT_TRUE(game.Shows(CarriedOff(prize)));
+
+    game.Press(kVideo);
+    WatchVideo(game);
+    EXPECT_TRUE(game.Shows(CarriedOff(2 * prize)));
+    EXPECT_FALSE(game.HasButton(kVideo));
+
+    game.Press(kOnward);
+    for (const char* page : {"one last blow", "laughed the princess", "whole village", "feasted"}) {
+        EXPECT_TRUE(game.Shows(page));
+        EXPECT_EQ(Time::Scale(), 0);
+        game.Press(kTurnPage);
+    }
+    game.WaitForScene(SceneName::Main);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(game.Record().gold, 2 * prize);
+    EXPECT_EQ(game.Record().princessWinNum, 1);
+    EXPECT_EQ(game.Record().questList.at(Quests::TowerWins.first)->num, 1);
+    EXPECT_NEAR(game.Record().princessWaitTime, 600, 1);
+}
+
+TEST(Tower, AHardWinPaysItsFixedPrizeAndLateHitsDoNothing) {
+    for (const bool finished : {true, false}) {
+        Game game = Climber(TowerKind::Hard);
+        TakeTheBestWeapon();
+        // The second shot of each attack arrives after the first has broken the floor, the top one too.
+        Hub().useGreenPotion = true;
+        FightToTheEnd(game);
+        game.Find<PlayPrincess>()->Damage(0.5f);
+        EXPECT_EQ(game.Record().gold, kHardPrize);
+
+        game.Press(kVideo);
+        (finished ? WatchVideo : SkipVideo)(game);
+        game.Frames(2);
+        const std::int64_t total = finished ? 2 * kHardPrize : kHardPrize;
+        EXPECT_TRUE(game.Shows(CarriedOff(total)));
+        game.Press(kOnward);
+        game.Press("PrincessEndingControllor.Skip");
+        game.WaitForScene(SceneName::Main);
+        EXPECT_EQ(game.Record().gold, total);
+        EXPECT_EQ(game.Record().princessWinNum, 1);
+        EXPECT_FALSE(Hub().hardPrincess || Hub().princessPlay);
+    }
+}
+
+TEST(Tower, TimeRunsOutAfterAHundredSecondsAndAVideoBuysANormalReplay) {
+    Game game = Reborn();
+    EnterTower(game, TowerKind::Hard);
+    game.Wait(5);
+    BeginRun(game);
+    game.Record().gold = 0;
+    Hub().goldWall = 1234;
+    game.Wait(99.8);
+    EXPECT_TRUE(Hub().gamePlaying) << "the help held the clock";
+    game.Wait(0.4);
+    EXPECT_TRUE(game.Shows(CarriedOff(1234)));
+
+    game.Press(kVideo);
+    WatchVideo(game);
+    game.Press(kOnward);
+    game.WaitForButton("PrincessPopUpWindow.ButtonDown");
+    EXPECT_EQ(game.Record().gold, 1234);
+    EXPECT_FALSE(Hub().hardPrincess);
+
+    BeginRun(game);
+    IdleToTheEnd(game);
+    game.Press(kOnward);
+    game.WaitForScene(SceneName::Main);
+    EXPECT_EQ(game.Record().gold, 1234);
+    EXPECT_EQ(game.Record().princessWinNum, 0);
+}
+
+TEST(Tower, AReplayThatWasNotTakenWaitsForTheNextLoss) {
+    Game game = Climber();
+    IdleToTheEnd(game);
+    game.Press(kVideo);
+    WatchVideo(game);
+    game.Record().princessWaitTime = 0;
+    game.Back();
+    game.WaitForScene(SceneName::Main);
+
+    EnterTower(game);
+    BeginRun(game);
+    IdleToTheEnd(game);
+    EXPECT_FALSE(game.HasButton(kVideo));
+    EXPECT_THAT(game.Texts(), Contains("Try again"));
+    game.Press(kOnward);
+    game.WaitForButton("PrincessPopUpWindow.ButtonDown");
+}
+
+TEST(Dungeon, TheResultListsWhatSixteenSecondsHaveAddedToTheRecord) {
+    Game game = Reborn({.set = {{"derad", 5000}}});
+    EnterDungeon(game);
+    const auto stones = [&] {
+        return std::accumulate(game.Record().itemSoulStoneList.begin(), game.Record().itemSoulStoneList.end(), 0);
+    };
+    const std::int64_t deradBefore = game.Record().derad;
+    const int stonesBefore = stones();
+    game.Wait(5);
+    BeginRun(game);
+    game.Attack(140);
+    game.Record().relicList.at(RelicId::Drum) = 1;
+    game.Wait(1.8);
+    EXPECT_TRUE(Hub().gamePlaying) << "the help held the clock";
+    game.Wait(0.4);
+
+    const std::int64_t derad = game.Record().derad;
+    ASSERT_GT(derad, deradBefore);
+    EXPECT_TRUE(game.Shows(fmt::format("Derad: {} found", derad - deradBefore)));
+    EXPECT_TRUE(game.Shows(fmt::format("Soul stones: {} found", stones() - stonesBefore)));
+    EXPECT_TRUE(game.Shows("new relic"));
+    game.Press("LoadScene(PlayMainState)");
+    game.WaitForScene(SceneName::Main);
+    EXPECT_EQ(game.Record().derad, derad);
+    EXPECT_EQ(game.Record().dungeonAdmitNum, 1);
+    EXPECT_NEAR(game.Record().dungeonWaitTime, 1200, 1);
+}
+
+TEST(Dungeon, AnIdleRunFindsNothing) {
+    Game game = Reborn({.set = {{"relicKey3", 1}}});
+    EnterDungeon(game);
+    BeginRun(game);
+    IdleToTheEnd(game);
+    EXPECT_TRUE(game.Shows("Derad: 0 found"));
+    EXPECT_TRUE(game.Shows("Soul stones: 0 found"));
+    EXPECT_FALSE(game.Shows("new relic"));
+}
+
+TEST(Dungeon, EveryKindOfShotHitsTheTreasureMonster) {
+    constexpr int kVolley = 40;
+    Game game = Reborn();
+    EnterDungeon(game);
+    BeginRun(game);
+    int hits = 0;
+    game.Find<EnemyObject>()->onHit = [&hits] { ++hits; };
+    const auto& weapons = Hub().weaponData.list;
+    for (const int type : {1, 2, 3}) {
+        const auto isOfType = [type](const WeaponData::Attribute& weapon) { return weapon.type == type; };
+        game.Record().mountWeapon = std::find_if(weapons.begin(), weapons.end(), isOfType)->key;
+        hits = 0;
+        game.Attack(kVolley, 20);
+        game.Wait(1.3);
+        EXPECT_EQ(hits, kVolley) << "weapon type " << type;
+    }
+}
+
+TEST(TowerAndDungeon, LeavingAtAnyMomentKeepsWhatWasPaidAndNothingElse) {
+    enum Moment { Help, Play, Result, Ending };
+    struct Case {
+        bool tower;
+        Moment moment;
+    };
+    for (const Case& exit : {Case{true, Help}, Case{true, Play}, Case{true, Result}, Case{true, Ending},
+                             Case{false, Help}, Case{false, Play}, Case{false, Result}}) {
+        for (const bool quit : {false, true}) {
+            SCOPED_TRACE(fmt::format("tower {}, moment {}, quit {}", exit.tower, Index(exit.moment), quit));
+            Game game = Reborn();
+            exit.tower ? EnterTower(game, TowerKind::Hard) : EnterDungeon(game);
+            game.Record().gold = 0;
+            if (exit.moment >= Play) {
+                BeginRun(game);
+                TakeTheBestWeapon();
+                game.Attack(40);
+                game.Wait(1.3);
+            }
+            if (exit.moment >= Result) FightToTheEnd(game);
+            if (exit.moment == Ending) game.Press(kOnward);
+            const std::int64_t derad = game.Record().derad;
+
+            quit ? game.Restart() : game.Back();
+            game.WaitForScene(SceneName::Main);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(game.Record().gold, exit.tower && exit.moment >= Result ? kHardPrize : 0);
+            EXPECT_EQ(game.Record().derad, derad);
+            EXPECT_GT(exit.tower ? game.Record().princessWaitTime : game.Record().dungeonWaitTime, 590);
+        }
+    }
+}
+
+/// In each language, and on a screen of each shape, with the longest sums.
+TEST(GatedModes, EveryWindowFits) {
+    constexpr std::array kScreens{Vec2(1024, 768), Vec2(1560, 720), Vec2(1280, 720)};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        Game game = Reborn({.set = {{"initPhoneLanguage", true},
+                                    {"initPhoneLanguageType", language},
+                                    {"gold", kCurrencyCap / 2},
+                                    {"pvpIDPopupWindow", 0},
+                                    {"pvpRating", 7500},
+                                    {"pvpSeasonSitIn", true},
+                                    {"pvpSeasonMonth", 4}},
+                            .size = kScreens.at(language)});
+        const auto look = [&](std::string_view window) {
+            game.Wait(1.1);
+            EXPECT_THAT(game.Problems(), IsEmpty()) << window << " in language " << language;
+        };
+        const auto goBack = [&] {
+            game.Back();
+            game.WaitForScene(SceneName::Main);
+        };
+        look("season");
+        game.Back();
+        for (const char* button : {"PvpSymbolSelect.ButtonDown", "BtnPrincess.ButtonDown"}) {
+            game.Press(button);
+            look(button);
+            game.Back();
+        }
+        game.Press("BtnPvp.ButtonDown");
+        game.Press("IdInputPopupWindow.ButtonDown");
+        game.Type(std::string(64, 'W'));
+        look("nickname");
+        for (const char* button : {"IdInputPopupWindow.Succes", "BattleEventWindow.ButtonDownNomal"}) {
+            game.Press(button);
+            look(button);
+        }
+        game.WaitForScene(SceneName::Duel);
+        look("countdown");
+        BeginRun(game);
+        FightToTheEnd(game);
+        look("duel result");
+        goBack();
+
+        EnterDungeon(game);
+        look("dungeon help");
+        BeginRun(game);
+        IdleToTheEnd(game);
+        look("dungeon result");
+        goBack();
+
+        EnterTower(game, TowerKind::Hard);
+        look("tower help");
+        BeginRun(game);
+        TakeTheBestWeapon();
+        FightToTheEnd(game);
+        look("tower result");
+        game.Press(kOnward);
+        while (game.HasButton(kTurnPage)) {
+            look("ending");
+            game.Press(kTurnPage);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
