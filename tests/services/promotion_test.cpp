@@ -220,7 +220,7 @@ TEST_F(PartnerList, HostileIconsReachNoFileOfThePlayers) {
         list += "|Sly&k&" + name + "&b&1";
         service.Answer("/Icon/" + name, Png(4));
     }
-    service.Answer("/Icon/huge.png", Png(1025));
+    service.Answer("/Icon/huge.png", Png(513));
     service.Answer("/Icon/junk.png", Png(4).substr(0, 40));
     service.List(list);
     Open();

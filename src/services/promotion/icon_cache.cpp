@@ -6,7 +6,7 @@
 namespace game::IconCache {
 namespace {
 
-constexpr int kLargestSide = 1024;
+constexpr int kLargestSide = 512;
 
 /// None of the player's own files in that folder ends as a picture does, so no icon can take the place of one.
 std::string PathOf(const std::string& name) {

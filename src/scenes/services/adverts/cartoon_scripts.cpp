@@ -19,17 +19,17 @@ Cue Backdrop(std::string_view picture) {
     return {.ends = kEnd, .frames = Still(picture), .from = {0, -0.5f}, .scale = 0.62f};
 }
 
-/// Throws copies of a cue's figure out to both sides, each in an arc of its own.
-void Scatter(std::vector<Cue>& script, Cue piece, const std::vector<Sprite>& pictures) {
+/// Throws copies of a picture out to both sides, each in an arc of its own.
+void Scatter(std::vector<Cue>& script, Cue piece, std::string_view picture) {
     constexpr std::array<Vec2, 6> kReachAndHeight{
         {{-1, 0.7f}, {0.8f, 1}, {-0.5f, 1.1f}, {0.35f, 0.8f}, {-0.2f, 0.9f}, {1.1f, 0.6f}}};
+    piece.frames = Still(picture);
     piece.hops = 1;
-    for (std::size_t i = 0; i < kReachAndHeight.size(); ++i) {
+    for (const Vec2& arc : kReachAndHeight) {
         Cue& copy = script.emplace_back(piece);
-        copy.frames = {pictures.at(i % pictures.size())};
-        copy.way.x *= kReachAndHeight.at(i).x;
-        copy.hopHeight *= kReachAndHeight.at(i).y;
-        copy.turn = -300 * kReachAndHeight.at(i).x;
+        copy.way.x *= arc.x;
+        copy.hopHeight *= arc.y;
+        copy.turn = -300 * arc.x;
     }
 }
 
@@ -89,7 +89,7 @@ void AddEgg(std::vector<Cue>& script) {
     dragon.hopHeight = 0.3f;
     dragon.sound = "ui/hatch";
     Scatter(script, {.begins = begins, .ends = begins + 1.2f, .from = kNest, .way = {4, -2.4f}, .hopHeight = 4.2f},
-            Still("effects/star"));
+            "effects/star");
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ std::vector<Cue> TreasureRaidScript() {
         {.begins = 3.1f, .ends = kEnd, .frames = laden, .from = kBeside, .way = {-7.5f, 0}, .scale = -kThiefScale},
     };
     Scatter(script, {.begins = 1.5f, .ends = 2.5f, .from = {2.4f, 0.4f}, .way = {3.4f, -2.4f}, .hopHeight = 2.8f},
-            LoadFrames("pickups/derad"));
+            "icons/derad");
     return script;
 }
 
