@@ -100,6 +100,9 @@ void PromisePrize(const Prize& prize) {
         Earn(record, ItemKind::Gold, prize.gold);
         Earn(record, ItemKind::Derad, prize.derad);
         SetIfItFits(StockOf(record, ItemKind::DragonEgg, 0), SaturatingAdd(prize.eggs, record.dragonEggNum));
+        for (const int dragon : prize.dragons) {
+            SetIfItFits(StockOf(record, ItemKind::Dragon, dragon), std::int64_t{record.dragonList.at(dragon)} + 1);
+        }
     };
 }
 

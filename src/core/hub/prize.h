@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -10,6 +11,8 @@ struct Prize {
     std::int64_t gold = 0;
     std::int64_t derad = 0;
     std::int64_t eggs = 0;
+    /// PetIds, one for each dragon.
+    std::vector<int> dragons{};
 };
 
 /// Owes the player a prize, in place of any owed so far. Every save counts it as paid, so that it cannot be lost.

@@ -16,6 +16,13 @@ Press Hides(Object& window) {
             }};
 }
 
+Press Clicking(Press press) {
+    return {std::move(press.name), [action = std::move(press.action)] {
+                PlaySound(SoundName::btnClick);
+                action();
+            }};
+}
+
 Press LoadsScene(std::string scene) {
     return {fmt::format("LoadScene({})", scene), [scene] {
                 PlaySound(SoundName::btnClick);

@@ -29,6 +29,8 @@ Press Calls(Target& target, std::string_view methodName, void (Class::*method)(A
 Press Shows(Component& window);
 /// Closes a window: "Hide".
 Press Hides(Object& window);
+/// The same press, with a click.
+Press Clicking(Press press);
 /// Changes the scene: "LoadScene(PlayMainState)".
 Press LoadsScene(std::string scene);
 

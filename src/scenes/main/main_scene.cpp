@@ -8,6 +8,7 @@
 #include "scenes/modes/rebirth_screens.h"
 #include "scenes/services/partner_list.h"
 #include "scenes/services/screenshots.h"
+#include "scenes/shop/book_window.h"
 #include "scenes/shop/shop_screen.h"
 #include "scenes/start/start_screens.h"
 
@@ -19,6 +20,7 @@ void BuildMainScene(Object& scene) {
     AddBossEntry(stage);
     AddGatedEntries(stage);
     AddRebirth(stage);
+    AddBook(stage);
     AddRating(stage);
     AddEventOffers(stage);
     AddPartnerList(stage);

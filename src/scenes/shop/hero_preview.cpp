@@ -1,6 +1,5 @@
 #include "scenes/shop/hero_preview.h"
 
-#include "core/flow/loading_manager.h"
 #include "core/names.h"
 #include "scenes/stage/effects.h"
 #include "shops/characters/character_store_preview.h"
@@ -70,9 +69,8 @@ void AddFigures(Object& well) {
 }
 
 CharacterStorePreviewDetailText& AddStatsSheet(const ShopFrame& frame) {
-    const Window window = AddWindow(frame.root, "Stats", {1060, 500}, TextId::StatsTitle);
+    const Window window = AddShopWindow(frame, "Stats", {1060, 500}, TextId::StatsTitle);
     AddCloseButton(window);
-    frame.loading.ExceptionPopupExit.emplace_back(window.root);
 
     auto& grid = AddInset(window.body, Place::Fill()).Add<GridLayout>();
     grid.cellSize = {476, kSheetLineHeight};
@@ -106,7 +104,7 @@ CharacterStorePreview& AddHeroPreview(const ShopFrame& frame) {
         AddDoll(AddElement(frame.preview, "Stand", Place::Fill({.top = 36, .bottom = kFiguresHeight})));
     AddFigures(frame.preview);
     AddTextButton(frame.preview, Place::At(Anchor::TopRight, {-10, -11}, {92, 52}), Tone::Blue, TextId::StatsButton,
-                  Shows(AddStatsSheet(frame)));
+                  Clicking(Shows(AddStatsSheet(frame))));
     return doll;
 }
 

@@ -23,7 +23,7 @@ constexpr float kGap = 10;
 constexpr float kFreeShare = 0.1f;
 constexpr float kFreeHeight = 720 * kFreeShare;
 
-Window AddShopWindow(Object& canvas) {
+Window AddMainWindow(Object& canvas) {
     const Place place{{0, kFreeShare}, {1, 1 - kFreeShare}, {40, 16 - kFreeHeight}, {-40, kFreeHeight - 74}};
     const Window window = AddWindow(canvas, "Shop", place);
 
@@ -33,13 +33,6 @@ Window AddShopWindow(Object& canvas) {
     longScreen.Top = 60 - kFreeHeight;
     longScreen.Bottom = 16 - kFreeHeight;
     return window;
-}
-
-Press Clicking(Press press) {
-    return {std::move(press.name), [action = std::move(press.action)] {
-                PlaySound(SoundName::btnClick);
-                action();
-            }};
 }
 
 void AddHeading(const Window& window, Store& store) {
@@ -100,7 +93,7 @@ void AddFreeOffers(Object& footer, Store& store) {
 }  // namespace
 
 ShopFrame AddShopFrame(Object& scene, LoadingManager& loading) {
-    const Window window = AddShopWindow(AddCanvas(scene, "ShopCanvas", Layer::Shop));
+    const Window window = AddMainWindow(AddCanvas(scene, "ShopCanvas", Layer::Shop));
     // Its rows have to be created with the scene. The screen hides itself after that.
     window.root.Show();
     loading.shopWindow = window.root;
@@ -123,6 +116,16 @@ Object& AddView(const ShopFrame& frame, StoreTypeSv view) {
     Object& object = AddElement(frame.page, "View", Place::Fill({.top = hasTabs ? kTabHeight + kGap : 0}));
     frame.store.scrollViewList[view] = object;
     return object;
+}
+
+Window AddShopWindow(const ShopFrame& frame, std::string name, Vec2 size, int titleId) {
+    const Window window = AddWindow(frame.root, std::move(name), size, titleId);
+    frame.loading.ExceptionPopupExit.emplace_back(window.root);
+    return window;
+}
+
+Object& AddShopNotice(const ShopFrame& frame, int textId, std::string_view icon) {
+    return *frame.loading.ExceptionPopupExit.emplace_back(AddNotice(frame.root, "Caution", textId, icon).root);
 }
 
 }  // namespace game

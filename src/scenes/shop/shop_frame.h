@@ -25,4 +25,8 @@ ShopFrame AddShopFrame(Object& scene, LoadingManager& loading);
 /// The empty object of a view, which its container goes on. Leave it switched on: the screen hides it.
 Object& AddView(const ShopFrame& frame, StoreTypeSv view);
 
+/// A window or a notice over the shop, which the back key closes. It lies over those that were added before it.
+Window AddShopWindow(const ShopFrame& frame, std::string name, Vec2 size, int titleId);
+Object& AddShopNotice(const ShopFrame& frame, int textId, std::string_view icon);
+
 }  // namespace game

@@ -2,9 +2,11 @@
 
 #include "scenes/main/main_stage.h"
 #include "scenes/shop/bag_views.h"
+#include "scenes/shop/character_views.h"
 #include "scenes/shop/equipment_views.h"
 #include "scenes/shop/hero_preview.h"
 #include "scenes/shop/hero_views.h"
+#include "scenes/shop/pet_view.h"
 #include "scenes/shop/quest_view.h"
 #include "scenes/shop/shop_menu.h"
 #include "scenes/shop/status_view.h"
@@ -20,8 +22,8 @@ Store& AddShopScreen(const MainStage& stage) {
     AddSoulStoneView(frame);
     AddRelicView(frame);
     AddQuestView(frame);
-    for (const StoreTypeSv view : {StoreTypeSv::Pet, StoreTypeSv::Player, StoreTypeSv::Fairy}) AddView(frame, view);
-    AddHeroPreview(frame);
+    AddPetView(frame, stage.billBoards);
+    AddCharacterViews(frame, AddHeroPreview(frame));
     AddShopMenu(stage.menu, frame.store);
     return frame.store;
 }

@@ -1,0 +1,34 @@
+#include "shops/books/illustrated_book.h"
+
+#include "core/hub/data_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutorialShopStep = 4;
+
+}  // namespace
+
+void IllustratedBook::SetStore(int /*inputStore*/) {
+    if (Record().tutorialView != 1 || Record().tutorialViewCount < kTutorialShopStep) return;
+    SetTopBtnImg(0);
+    object().Show();
+}
+
+void IllustratedBook::SetTopBtnImg(int idx) {
+    for (const Ref<Button>& tab : topBtnList) ChangeBtnImg(*tab, unselectedTabLook);
+    ChangeBtnImg(*topBtnList.at(idx), selectedTabLook);
+    for (const Ref<Object>& page : scrollViewList) page->Hide();
+    scrollViewList.at(idx)->Show();
+}
+
+void IllustratedBook::OnShow() {
+    PlaySound(SoundName::btnClick);
+    Hub().IllustratedBookWindow = true;
+}
+
+void IllustratedBook::OnHide() {
+    Hub().IllustratedBookWindow = false;
+}
+
+}  // namespace game

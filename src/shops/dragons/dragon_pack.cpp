@@ -1,0 +1,92 @@
+#include "shops/dragons/dragon_pack.h"
+
+#include "core/hub/data_manager.h"
+#include "core/hub/prize.h"
+#include "core/sound/sound_play.h"
+#include "shops/dragons/dragons.h"
+#include "shops/dragons/pet_store_btn.h"
+#include "texts/dragons.h"
+
+namespace game {
+namespace {
+
+/// The rolls, out of 100, from which a card is of the second tier and of the third.
+constexpr float kDrakeRoll = 85;
+constexpr float kElderRoll = 95;
+
+constexpr float kTurnFrameSeconds = 0.05f;
+constexpr float kEffectFrameSeconds = 0.02f;
+
+int GetDragon() {
+    const float roll = Random::Range(0.f, 100.f);
+    Log::Info("드래곤 뽑기:{}", roll);
+    const int tier = roll < kDrakeRoll ? 0 : roll < kElderRoll ? 1 : 2;
+    return FirstDragonOf(tier) + Random::Range(0, kDragonKinds);
+}
+
+}  // namespace
+
+void DragonPackPopupWindow::OpenCard() {
+    ++mOpenCard;
+    ShowWayOut();
+}
+
+void DragonPackPopupWindow::OnShow() {
+    mOpenCard = 0;
+    ShowWayOut();
+    Prize prize;
+    for (const Ref<DragonCardPackContent>& card : cards) prize.dragons.push_back(card->Deal());
+    PromisePrize(prize);
+}
+
+void DragonPackPopupWindow::OnHide() {
+    // If it went with the shop, it must not come back with it as a new pack.
+    object().Hide();
+    PayPromisedPrize();
+    petShopContentSpawn->Load();
+}
+
+void DragonPackPopupWindow::ShowWayOut() const {
+    exitButton->SetActive(mOpenCard == cards.size());
+    hint->SetActive(!exitButton->IsActive());
+}
+
+int DragonCardPackContent::Deal() {
+    mUseCard = false;
+    cardImg->sprite = dragonPackPopupWindow->cardBagicSprite;
+    effectImg->object().Hide();
+    nameText->Set("");
+    for (const Ref<Object>& fanfare : fanfares) fanfare->Hide();
+    mRandNum = GetDragon();
+    return mRandNum;
+}
+
+void DragonCardPackContent::ButtonDown() {
+    if (std::exchange(mUseCard, true)) return;
+    dragonPackPopupWindow->OpenCard();
+    soundPlay->PlaySound();
+    Start(CardRoate());
+    Start(CardEffect());
+}
+
+Routine DragonCardPackContent::CardRoate() {
+    for (const Sprite& frame : dragonPackPopupWindow->cardRotateAniList) {
+        co_await Seconds(kTurnFrameSeconds);
+        cardImg->sprite = frame;
+    }
+    cardImg->sprite = dragonPackPopupWindow->cardDragonList.at(mRandNum);
+    nameText->Set(Word(DragonText(TextId::DragonNameFirst, mRandNum)));
+    fanfares.at(DragonTier(mRandNum))->Show();
+}
+
+Routine DragonCardPackContent::CardEffect() {
+    effectImg->sprite = dragonPackPopupWindow->cardEffectList.front();
+    effectImg->object().Show();
+    for (const Sprite& frame : dragonPackPopupWindow->cardEffectList) {
+        co_await Seconds(kEffectFrameSeconds);
+        effectImg->sprite = frame;
+    }
+    effectImg->object().Hide();
+}
+
+}  // namespace game

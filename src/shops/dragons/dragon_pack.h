@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+class DragonCardPackContent;
+class PetShopContentSpawn;
+class SoundPlay;
+
+/// Ten cards, face down. All are drawn as the pack opens and are owed from then on, so it gives ten dragons however it
+/// goes, with its cards turned or not.
+class DragonPackPopupWindow : public Component {
+public:
+    Ref<PetShopContentSpawn> petShopContentSpawn;
+    std::vector<Ref<DragonCardPackContent>> cards;
+    Sprite cardBagicSprite;
+    /// The frames of a card as it turns, and of the flash over it.
+    std::vector<Sprite> cardRotateAniList;
+    std::vector<Sprite> cardEffectList;
+    /// The faces, by PetId.
+    std::vector<Sprite> cardDragonList;
+    /// Takes the place of `hint` once all cards are turned.
+    Ref<Object> exitButton;
+    Ref<Object> hint;
+
+    /// Counts a turned card.
+    void OpenCard();
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void ShowWayOut() const;
+
+    std::size_t mOpenCard = 0;
+};
+
+class DragonCardPackContent : public Component {
+public:
+    Ref<DragonPackPopupWindow> dragonPackPopupWindow;
+    Ref<SoundPlay> soundPlay;
+    Ref<Image> cardImg;
+    Ref<Image> effectImg;
+    Ref<Text> nameText;
+    /// By tier. One is shown with the face.
+    std::vector<Ref<Object>> fanfares;
+
+    /// Lays the card face down on a new draw. Returns its dragon.
+    int Deal();
+    /// Turns it, once.
+    void ButtonDown();
+
+private:
+    Routine CardRoate();
+    Routine CardEffect();
+
+    int mRandNum = 0;
+    bool mUseCard = false;
+};
+
+}  // namespace game
