@@ -163,6 +163,27 @@ TEST(Duel, LeavingBeforeTheEndIsStoredAsALossButCostsNothing) {
     }
 }
 
+TEST(Duel, ALentBodyFightsToTheEndAndItsTimeGoesOnAfterwards) {
+    Game game = Reborn();
+    game.Wait(1.1);
+    game.Press(kDuelButton);
+    game.Press(kSolo);
+    game.WaitUntil("the main stage is left", [&] { return game.Scene() == SceneName::Loading; });
+    Hub().charactorChange = true;
+    Hub().charactorChangeType = BodyId::Scholar;
+    Hub().charactorChangeTime = 4;
+    game.WaitForScene(SceneName::Duel);
+    IdleToTheEnd(game);
+    EXPECT_EQ(Hub().player->GetHeroScript().objectIdx, BodyId::Scholar);
+
+    game.Press(kLeave);
+    game.WaitForScene(SceneName::Main);
+    game.Wait(2);
+    EXPECT_EQ(Hub().player->GetHeroScript().objectIdx, BodyId::Scholar);
+    game.Wait(4);
+    EXPECT_EQ(Hub().player->GetHeroScript().objectIdx, BodyId::Knight);
+}
+
 TEST(Duel, HigherTiersMeetOnlyTheStrongerOpponents) {
     struct Case {
         int rating;

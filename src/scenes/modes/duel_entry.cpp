@@ -1,8 +1,10 @@
 #include "scenes/modes/duel_entry.h"
 
+#include "battle/player/player.h"
 #include "core/ids.h"
 #include "modes/duel/battle_event_window.h"
 #include "modes/entry/gated_mode_buttons.h"
+#include "scenes/modes/duel_plates.h"
 #include "scenes/modes/kind_chooser.h"
 #include "services/nickname/id_input_popup_window.h"
 #include "texts/duel_tower_dungeon.h"
@@ -11,14 +13,14 @@
 namespace game {
 namespace {
 
-Object& AddNicknameWindow(Object& windows, BtnPvp& button) {
-    const Window window = AddWindow(windows, "Nickname", {720, 380}, TextId::NicknameTitle);
+Object& AddNicknameWindow(const MainStage& stage, BtnPvp& button) {
+    const Window window = AddWindow(stage.windows, "Nickname", {720, 380}, TextId::NicknameTitle);
     auto& popup = window.root.Add<IdInputPopupWindow>();
     popup.btnPvp = button;
     AddCloseButton(window);
 
     Object& well = AddInset(window.body, Place::Fill({.top = 4, .bottom = 84}));
-    AddImage(well, Place::At(Anchor::Left, {20, 0}, {160, 160}), "bodies/0/portrait");
+    AddPortrait(well, Place::At(Anchor::Left, {20, 0}, {160, 160}), stage.player, Corner::Left);
     AddLabel(well, Place::Fill({196, 20, 20, 110}), OnParchment(26).Wrapped(), TextId::NicknameQuestion);
     Object& field = AddImage(well, Place::At(Anchor::BottomRight, {-22, 28}, {430, 72}), "ui/field").object();
     MakeButton(field, Calls(popup, "ButtonDown", &IdInputPopupWindow::ButtonDown));
@@ -37,13 +39,15 @@ void AddCandidates(Object& parent, const Place& place) {
     for (int body = BodyId::Knight; body <= BodyId::Champion; ++body) {
         faces.frames.push_back(LoadSprite(fmt::format("bodies/{}/portrait", body)));
     }
-    AddImage(parent, place).object().Add<Animator>(faces);
+    Object& frame = AddImage(parent, place).object();
+    frame.Rotate({0, 180, 0});
+    frame.Add<Animator>(faces);
 }
 
-Object& AddSearchWindow(Object& windows) {
-    const Window window = AddWindow(windows, "Search", {720, 360}, TextId::DuelButton);
+Object& AddSearchWindow(const MainStage& stage) {
+    const Window window = AddWindow(stage.windows, "Search", {720, 360}, TextId::DuelButton);
     Object& well = AddInset(window.body, Place::Fill({.top = 4, .bottom = 72}));
-    AddImage(well, Place::Centred({160, 160}, {-200, 0}), "icons/hero");
+    AddPortrait(well, Place::Centred({160, 160}, {-200, 0}), stage.player, Corner::Left);
     AddRays(well, Place::Centred({200, 200}));
     AddImage(well, Place::Centred({120, 120}), "icons/duel").object().Add<Throb>(0.08f);
     AddCandidates(well, Place::Centred({160, 160}, {200, 0}));
@@ -56,7 +60,7 @@ Object& AddChooser(const MainStage& stage) {
     const KindChooser chooser = AddKindChooser(stage.windows, "Duel kinds", TextId::DuelButton, 2);
     auto& choice = chooser.root.Add<BattleEventWindow>();
     choice.caution = AddClosedNotice(stage, TextId::GuildDuelClosed);
-    choice.FindUserPopupWindow = AddSearchWindow(stage.windows);
+    choice.FindUserPopupWindow = AddSearchWindow(stage);
 
     const std::vector<std::string_view> prizes{"icons/gold"};
     AddKindCard(chooser, {"modes/solo_duel", kSkyTile, TextId::SoloDuel, TextId::SoloDuelDescription, prizes},
@@ -69,7 +73,7 @@ Object& AddChooser(const MainStage& stage) {
 }  // namespace
 
 void AddDuelEntryWindows(const MainStage& stage, BtnPvp& button) {
-    button.IdInputPopupWindow = AddNicknameWindow(stage.windows, button);
+    button.IdInputPopupWindow = AddNicknameWindow(stage, button);
     button.gameModeSelectWindow = AddChooser(stage);
     stage.loading.ExceptionPopupExit.push_back(button.IdInputPopupWindow);
     stage.loading.ExceptionPopupExit.push_back(button.gameModeSelectWindow);

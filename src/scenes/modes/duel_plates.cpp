@@ -1,5 +1,6 @@
 #include "scenes/modes/duel_plates.h"
 
+#include "battle/enemies/hp_bar.h"
 #include "battle/player/body_set.h"
 #include "scenes/kit/kit.h"
 #include "texts/duel_tower_dungeon.h"
@@ -17,6 +18,7 @@ public:
     Ref<BodySet> side;
 
 private:
+    void OnShow() override { SetUpdating(true); }
     /// Not sooner, because the duel chooses the opponent's body as it starts.
     void OnUpdate() override {
         image->sprite = LoadSprite(fmt::format("bodies/{}/portrait", side->GetHeroScript().objectIdx));
@@ -41,19 +43,20 @@ void AddNamePlate(Object& hud, BodySet& side, Corner corner) {
     AddPortrait(plate, Place::At(left ? Anchor::Left : Anchor::Right, {left ? -8 : 8, 0}, Vec2(kFaceSize)), side,
                 corner);
 
+    auto& bar = plate.Add<PvpHpBar>();
     const Lettering name = OnColour(26).Wrapped().ShrinkingTo(0.3f);
     const Lettering level = OnColour(24).In(kGoldText);
-    Text& nameText =
+    bar.playerName =
         AddLabel(plate, Within(corner, {kFaceSize + 4, 6, kLevelWidth + 20, 48}), left ? name.Left() : name.Right());
-    Text& levelText = AddLabel(plate, Within(corner, {kPlateSize.x - kLevelWidth - 20, 6, 20, 48}),
+    bar.playerLevel = AddLabel(plate, Within(corner, {kPlateSize.x - kLevelWidth - 20, 6, 20, 48}),
                                left ? level.Right() : level.Left());
-    Image& gauge = AddGauge(plate, Within(corner, {kFaceSize, 42, 14, 16}), GaugeColour::Green);
-    gauge.fillFrom = left ? FillFrom::Left : FillFrom::Right;
+    bar.playerGuage = AddGauge(plate, Within(corner, {kFaceSize, 42, 14, 16}), GaugeColour::Green);
+    bar.playerGuage->fillFrom = left ? FillFrom::Left : FillFrom::Right;
 
     for (const Ref<HeroObject>& body : side.bodies) {
-        body->playerName = nameText;
-        body->playerLevel = levelText;
-        body->playerGuage = gauge;
+        body->playerName = bar.playerName;
+        body->playerLevel = bar.playerLevel;
+        body->playerGuage = bar.playerGuage;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "scenes/modes/tower_scene.h"
 
+#include "battle/bullets/party_bullet.h"
 #include "battle/player/player.h"
 #include "core/hub/data_manager.h"
 #include "core/sound/sound_play.h"
+#include "engine/contacts/trigger.h"
 #include "modes/tower/play_princess.h"
 #include "scenes/modes/event_offers.h"
 #include "scenes/modes/run_display.h"
@@ -18,6 +20,21 @@ constexpr Vec3 kFeetAtTheWall{-5.8f, -2.9f, 0};
 /// A gold wall makes its numbers two and a half times as large.
 constexpr float kGoldScale = 0.6f;
 
+/// A pet strikes the wall directly. Its shot is only for show, and would fly on through the tower.
+class ShotStop : public Component {
+    void OnContact(Object& other) override {
+        if (!other.Find<PartyBullet>()) return;
+        Instantiate(Hub().GetParticleObject(EffectName::damage), other.Position());
+        other.Destroy();
+    }
+};
+
+void AddShotStop(Object& scene) {
+    Object& stop = scene.AddChild("Shot stop");
+    stop.Add<BoxTrigger>(Vec2(5, 10));
+    stop.Add<ShotStop>();
+}
+
 void AddFloorDisplay(const Stage& stage, PlayPrincess& run) {
     Object& plate =
         AddImage(stage.hud, Place::At(Anchor::TopRight, {-16, -156}, {164, 56}), "ui/pill", kShade).object();
@@ -32,6 +49,7 @@ void BuildTowerScene(Object& scene) {
     const Stage stage = AddStage(
         scene, {.place = "places/tower", .music = "music/tower", .heroFeet = kFeetAtTheWall, .goldScale = kGoldScale});
     AddBodyChangeTimer(stage.hud);
+    AddShotStop(scene);
 
     Object& tower = scene.AddChild("Tower");
     auto& hit = tower.Add<SoundPlay>("hits/wall");
