@@ -64,7 +64,7 @@ void BuildBossScene(Object& scene) {
     auto& battle = scene.AddChild("Boss battle").Add<PlayBossBattle>();
     stage.player.playBossBattle = battle;
     battle.doorEnemy = gate;
-    battle.bossPoss = AddBossTrack(stage.hud, Place::At(Anchor::Top, {0, -104}, {480, 20}));
+    battle.bossPoss = AddBossTrack(stage.hud, Place::At(Anchor::Top, {0, -104}, {420, 20}));
     battle.bossEnemyCount = AddEnemyCount(stage.hud);
     AddGateGauge(stage.hud, battle);
     AddSkillSlots(stage, battle);
