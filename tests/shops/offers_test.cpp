@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/heroes/party_hero.h"
+#include "battle/heroes/stal_dog.h"
 #include "core/flow/loading_manager.h"
 #include "shops/heroes/party_store_btn.h"
 #include "support/adverts.h"
@@ -15,9 +15,9 @@ constexpr const char* kUpgrade = "StatusUpgradeBtn.Upgrade";
 constexpr const char* kStones = "SoulStoneShopBtn.Buy";
 constexpr const char* kClaim = "QuestStoreBtn.Buy";
 
-/// Besides the dog, who is always there.
+/// Besides the dog.
 int HeroesOnStage(const Game& game) {
-    return static_cast<int>(game.FindAll<PartyHero>().size()) - 1;
+    return static_cast<int>(game.FindAll<PartyHero>().size() - game.FindAll<StalDog>().size());
 }
 
 int HiresCountedByQuests(const Game& game) {

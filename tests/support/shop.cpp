@@ -2,6 +2,7 @@
 
 #include "shops/badges/menu_badges.h"
 #include "shops/equipment/equipment_shop.h"
+#include "support/training.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,7 @@ std::string MenuButton(StoreType group) {
 
 void OpenShop(Game& game, StoreType group, int tab) {
     if (Hub().shopWindow) game.Press("Hide");
+    SendTheDogAway(game);
     // Or the touch would also attack, and what that knocks out of the doll would upset a test's sums.
     Hub().optionWindow = true;
     game.Press(MenuButton(group));

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Opens the shop from the main stage's menu, or anew if it is open, and waits until all rows of a tab are there.
-/// The touch makes no attack.
+/// So that sums stay exact, the touch makes no attack and the dog is sent away.
 void OpenShop(Game& game, StoreType group, int tab = 0);
 
 /// Whether the menu button of a group wears its badge, once that has had the time to catch up.

@@ -67,21 +67,18 @@ void OpenAndScroll(benchmark::State& state, const char* opener, Vec2 dragFrom, V
     state.counters["slowest_other_frame_ms"] = frame;
 }
 
-/// The main stage, with all the cards of its shop, is built anew at every return to it.
+/// The main stage, with all the cards of its shop, is built anew at every return to it. This times
+/// the whole way there, with the saving and the unloading.
 void ReturnToMainStage(benchmark::State& state) {
     Driver game = LatePlayer();
-    double total = 0;
     while (state.KeepRunning()) {
         game::LoadScene(game::SceneName::Main);
         while (game.Scene() != game::SceneName::Loading) game.Frames(1);
-        total += Milliseconds([&] {
-            while (game.Scene() != game::SceneName::Main) game.Frames(1);
-        });
+        while (game.Scene() != game::SceneName::Main) game.Frames(1);
     }
-    state.counters["building_ms"] = {total, benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK_CAPTURE(OpenAndScroll, WeaponShop, "Store.SetStore(1)", {400, 300}, {1150, 300})->Iterations(kRounds);
-BENCHMARK(ReturnToMainStage)->Iterations(kRounds);
+BENCHMARK(ReturnToMainStage)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
