@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/player/player.h"
 #include "shops/equipment/equipment_shop.h"
 #include "shops/equipment/equipment_store_btn.h"
 #include "support/shop.h"
@@ -13,10 +14,14 @@ using testing::Contains;
 
 constexpr const char* kBuyWeapon = "WeaponStoreBtn.Buy";
 
-bool HeroWears(const Game& game, const std::string& picture) {
-    const auto sprites = game.FindAll<SpriteRenderer>();
+bool Displays(const Object& figure, const std::string& picture) {
+    const auto sprites = figure.FindAllInChildren<Picture>();
     return std::any_of(sprites.begin(), sprites.end(),
                        [&](const auto& shown) { return shown->sprite && shown->sprite->name == picture; });
+}
+
+bool HeroWears(const std::string& picture) {
+    return Displays(Hub().player->object(), picture);
 }
 
 /// Every label of a card, from its title to its button.
@@ -62,7 +67,8 @@ TEST_P(EquipmentOfKind, TheNextPieceIsBoughtAtItsPriceWornAndKept) {
     game.Press(param.button, 1);
     EXPECT_EQ(money, param.spare);
     EXPECT_GT(Hub().GetDamageAmount(), damageBefore);
-    EXPECT_TRUE(HeroWears(game, param.picture));
+    EXPECT_TRUE(HeroWears(param.picture));
+    EXPECT_TRUE(Displays(game.Find<Store>()->object(), param.picture)) << "In the preview";
     EXPECT_EQ(game.TimesPlayed("ui/success"), 1);
     EXPECT_EQ(Card(game, 0).back(), "Equip");
     EXPECT_EQ(Card(game, 1).back(), "Equipped");
@@ -72,7 +78,7 @@ TEST_P(EquipmentOfKind, TheNextPieceIsBoughtAtItsPriceWornAndKept) {
     game.Restart();
     EXPECT_EQ(game.Record().*param.kind->highest, 1);
     EXPECT_EQ((game.Record().*param.owned)[1], 1);
-    EXPECT_TRUE(HeroWears(game, param.picture));
+    EXPECT_TRUE(HeroWears(param.picture));
 }
 
 using P = PlayerFields;
@@ -90,7 +96,7 @@ TEST(Equipment, AnOlderPieceIsWornForFreeAndOnlyChangesTheLook) {
     const std::int64_t damage = Hub().GetDamageAmount();
 
     game.Press(kBuyWeapon, 1);
-    EXPECT_TRUE(HeroWears(game, "weapon/001"));
+    EXPECT_TRUE(HeroWears("weapon/001"));
     EXPECT_EQ(game.Record().gold, 5000);
     EXPECT_EQ(Hub().GetDamageAmount(), damage);
     EXPECT_EQ(Card(game, 3).back(), "Equip");

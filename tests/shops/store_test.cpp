@@ -105,6 +105,18 @@ TEST(ShopScreen, ItsCountersFollowTheRecordAndBothFreeOffersPay) {
     earnedDerad(20);
 }
 
+TEST(ShopScreen, ItHidesTheBannerOnlyOnApplesFlavours) {
+    const char* banner = "Small wings";
+    for (const std::string flavour : {"appleFree", "googleFree"}) {
+        Game game = Veteran({.flavour = flavour});
+        OpenShop(game, StoreType::Quest);
+        EXPECT_EQ(game.Shows(banner), flavour == "googleFree");
+        game.Press("Hide");
+        game.Frames(1);
+        EXPECT_TRUE(game.Shows(banner)) << flavour;
+    }
+}
+
 /// Turns the record back to a step of the tutorial, without starting the tutorial itself.
 void RewindTutorial(Game& game, int step) {
     game.Record().tutorialView = 0;

@@ -7,7 +7,7 @@ namespace game {
 
 /// Every player owns the dog, whose shots and finds would blur a count. It is back with the next scene.
 inline void SendTheDogAway(const Game& game) {
-    game.Find<StalDog>()->object().Destroy();
+    if (const auto dog = game.Find<StalDog>()) dog->object().Destroy();
 }
 
 /// A veteran, without the dog, before a doll that has just landed: the straw one, unless the record says otherwise.

@@ -79,7 +79,8 @@ void ReturnToMainStage(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(OpenAndScroll, WeaponShop, "Store.SetStore(1)", {400, 300}, {1150, 300})->Iterations(kRounds);
-BENCHMARK_CAPTURE(OpenAndScroll, WeaponBook, "IllustratedBook.SetStore(0)", {900, 550}, {400, 250})->Iterations(kRounds);
+BENCHMARK_CAPTURE(OpenAndScroll, WeaponBook, "IllustratedBook.SetStore(0)", {900, 550}, {400, 250})
+    ->Iterations(kRounds);
 BENCHMARK(ReturnToMainStage)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
