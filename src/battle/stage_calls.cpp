@@ -7,6 +7,7 @@
 #include "modes/duel/play_battle.h"
 #include "modes/events/event_pd.h"
 #include "modes/tower/play_princess.h"
+#include "services/game_services/gpg_manager.h"
 #include "shops/widgets/text_exp.h"
 
 namespace game::StageCalls {
@@ -24,7 +25,9 @@ void ShowExperience(const HeroObject& hero) {
     if (hero.textExp) hero.textExp->Load();
 }
 
-void SignIn() {}
+void SignIn() {
+    Hub().gpgManager->Login();
+}
 
 void OfferEvent(const PlayMain& stage, int type) {
     if (stage.eventPD) stage.eventPD->SetType(static_cast<EventPdType>(type));

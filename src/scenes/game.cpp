@@ -14,6 +14,7 @@
 #include "scenes/modes/dungeon_scene.h"
 #include "scenes/modes/tower_scene.h"
 #include "scenes/services/adverts/local_adverts.h"
+#include "scenes/services/game_services/local_services.h"
 #include "scenes/stage/shots.h"
 #include "scenes/start/loading_scene.h"
 
@@ -48,6 +49,7 @@ void Launch(World& world, const LaunchOptions& options) {
     hub.RequireTables();
     AddBulletTemplates(world.resources());
     InstallLocalAdverts();
+    InstallLocalGameServices();
     platform::CurrentDevice().Install<platform::LocalShareSheet>();
     AddScenes(world);
     world.OpenScene(SceneName::Main);

@@ -1,3 +1,4 @@
+#include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
 #include "save/soul_stone_waits.h"
@@ -78,7 +79,7 @@ void CountMinute() {
     if (Record().playTime <= kSixHours) {
         ++Record().playTime;
     } else {
-        ServiceCalls::PostAchievement("playSixHours");
+        ServiceCalls::PostAchievement(GPGSIds::achievement_6_hours_of_warrior_training);
     }
 }
 

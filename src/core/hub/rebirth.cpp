@@ -1,3 +1,4 @@
+#include "core/gpgs_ids.h"
 #include "core/hub/battle_calls.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
@@ -17,8 +18,8 @@ void DataManager::IsnagMang() {
     savePlayerData.level = 0;
     savePlayerData.exp = 0;
     Increase(savePlayerData.rebirth);
-    if (savePlayerData.rebirth == 10) ServiceCalls::PostAchievement("tenRebirths");
-    if (savePlayerData.rebirth == 50) ServiceCalls::PostAchievement("fiftyRebirths");
+    if (savePlayerData.rebirth == 10) ServiceCalls::PostAchievement(GPGSIds::achievement_reincarnation_10_times);
+    if (savePlayerData.rebirth == 50) ServiceCalls::PostAchievement(GPGSIds::achievement_reincarnation_50_times);
     AdvanceQuests(Quests::Rebirths);
     BattleCalls::RebuildHero();
 }

@@ -4,9 +4,13 @@
 #include "services/adverts/admob_manager.h"
 #include "services/adverts/video_ads_manager.h"
 #include "services/console/debug_window.h"
+#include "services/game_services/gpg_manager.h"
 
 namespace game::ServiceCalls {
 namespace {
+
+/// In per cent.
+constexpr double kUnlocked = 100;
 
 template <class Service>
 void BindOnce(Ref<Service>& service) {
@@ -20,9 +24,12 @@ void BindOnce(Ref<Service>& service) {
 void BindServices() {
     BindOnce(Hub().admobManager);
     BindOnce(Hub().videoAdsManager);
+    BindOnce(Hub().gpgManager);
 }
 
-void PostAchievement(std::string_view /*name*/) {}
+void PostAchievement(std::string_view name) {
+    if (Hub().gpgManager) Hub().gpgManager->PostArchievement(ServiceId(name), kUnlocked);
+}
 
 void ShowInterstitial() {
     if (Hub().admobManager) Hub().admobManager->ShowInterstitialAds();

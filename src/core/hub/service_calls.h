@@ -8,7 +8,7 @@ namespace game::ServiceCalls {
 
 /// Gives the hub the advert, video and game-service managers, each initialised once.
 void BindServices();
-/// Reports an achievement as complete, by its name in the settings.
+/// Reports one of the GPGSIds as unlocked.
 void PostAchievement(std::string_view name);
 void ShowInterstitial();
 

@@ -2,6 +2,7 @@
 
 #include "battle/player/player.h"
 #include "battle/player/player_ai.h"
+#include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
 #include "modes/common/cooldown.h"
@@ -76,9 +77,9 @@ void PlayBattle::PlayerWin() {
     pvpClearPopupWIndow->Win();
     Hub().gamePlaying = false;
     if (Hub().guildPvp) {
-        CountWin(Record().pvPGuildWinNum, Quests::GuildDuelWins, "achievement_win_100_pvp_guilds");
+        CountWin(Record().pvPGuildWinNum, Quests::GuildDuelWins, GPGSIds::achievement_win_100_pvp_guilds);
     } else {
-        CountWin(Record().pvPWinNum, Quests::DuelWins, "achievement_pvp_individual_win_100_times");
+        CountWin(Record().pvPWinNum, Quests::DuelWins, GPGSIds::achievement_pvp_individual_win_100_times);
     }
 }
 

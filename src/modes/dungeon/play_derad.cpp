@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
 #include "modes/common/cooldown.h"
@@ -21,7 +22,7 @@ PlayDerad::Treasure Held() {
 
 void CountEntry() {
     if (Record().dungeonAdmitNum == kEntriesForAchievement) {
-        ServiceCalls::PostAchievement("achievement_500_underground_dungeons");
+        ServiceCalls::PostAchievement(GPGSIds::achievement_500_underground_dungeons);
     } else {
         Increase(Record().dungeonAdmitNum);
     }

@@ -1,5 +1,6 @@
 #include "modes/results/boss_result_popups.h"
 
+#include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
 #include "services/adverts/video_ads_manager.h"
@@ -69,7 +70,7 @@ void BossResultPopup::ExitReward() {
 }
 
 void BossBattleClearPopupWindow::OnShow() {
-    if (Record().bossBattlePWinNum == 1) ServiceCalls::PostAchievement("achievement_boss_battle_first_victory");
+    if (Record().bossBattlePWinNum == 1) ServiceCalls::PostAchievement(GPGSIds::achievement_boss_battle_first_victory);
     ResultPopup::OnShow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/enemies/enemy_object.h"
 #include "battle/fighters/hits.h"
+#include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
 #include "core/sound/sound_play.h"
@@ -123,7 +124,7 @@ void PlayPrincess::Win() {
     princessClearPopUpWindow->Win();
     AdvanceQuests(Quests::TowerWins);
     Increase(Record().princessWinNum);
-    ServiceCalls::PostAchievement("achievement_successful_rescue_princess");
+    ServiceCalls::PostAchievement(GPGSIds::achievement_successful_rescue_princess);
 }
 
 void PlayPrincess::Lose() {

@@ -28,8 +28,9 @@ void Preferences::Delete(std::string_view key) {
     if (mEntries.erase(std::string(key)) > 0) mChanged = true;
 }
 
-void Preferences::Flush() {
+bool Preferences::Flush() {
     if (mFile && mChanged) mChanged = !mFile->Save(mEntries);
+    return !mFile || !mChanged;
 }
 
 void Preferences::Seal() {

@@ -32,8 +32,8 @@ public:
     const PreferenceEntries& Entries() const { return mEntries; }
 
     /// Writes what has changed. A failure is logged as an error and leaves the old file whole; the next flush tries
-    /// again.
-    void Flush();
+    /// again. False after one.
+    bool Flush();
     /// From now on nothing reaches the file.
     void Seal();
 

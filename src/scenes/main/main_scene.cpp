@@ -8,6 +8,8 @@
 #include "scenes/modes/rebirth_screens.h"
 #include "scenes/services/partner_list.h"
 #include "scenes/services/screenshots.h"
+#include "scenes/services/settings/coupon_window.h"
+#include "scenes/services/settings/exit_window.h"
 #include "scenes/shop/book_window.h"
 #include "scenes/shop/shop_screen.h"
 #include "scenes/start/start_screens.h"
@@ -24,7 +26,9 @@ void BuildMainScene(Object& scene) {
     AddRating(stage);
     AddEventOffers(stage);
     AddPartnerList(stage);
+    AddCoupons(stage);
     AddScreenshots(stage);
+    AddExitPopup(stage);
     AddStartScreens(stage.scene);
 }
 

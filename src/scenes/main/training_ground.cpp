@@ -6,6 +6,7 @@
 #include "battle/training/doll_ani.h"
 #include "battle/training/play_main.h"
 #include "core/ids.h"
+#include "core/languages/local_pictures.h"
 #include "core/languages/local_text.h"
 #include "core/names.h"
 #include "engine/contacts/trigger.h"
@@ -50,6 +51,14 @@ void AddClouds(Object& scene) {
     add(1, {5.6f, 3}, 0.17f);
     add(0, {-5.4f, 2.5f}, 0.22f);
     add(0, {11, 4.3f}, 0.2f);
+}
+
+/// At the end of the fence, with the flower of the player's language.
+void AddPennant(Object& scene) {
+    SpriteRenderer& cloth = AddSprite(scene, "languages/pennant_0", {-3.4f, -0.6f, -1}, Order::Scenery);
+    auto& select = cloth.object().Add<LocalChanceSpriteSelect>();
+    select.spriteRenderer = cloth;
+    select.list = LoadFrames("languages/pennant");
 }
 
 Object& AddDoll(Object& scene, int model) {
@@ -122,6 +131,7 @@ PlayerTalk& AddHeroTalk(Object& hero) {
 PlayMain& AddTrainingGround(const Stage& stage) {
     Object& scene = stage.scene;
     AddClouds(scene);
+    AddPennant(scene);
     auto& playMain = scene.AddChild("Training").Add<PlayMain>();
     for (int model = 0; model < kDollCount; ++model) playMain.list.emplace_back(AddDoll(scene, model));
     for (const int line : {TextId::DollTalkMerchant, TextId::DollTalkJester}) {

@@ -7,6 +7,7 @@
 #include "scenes/common/world_root.h"
 #include "scenes/heroes/hero_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services/settings/settings_window.h"
 #include "scenes/stage/bodies.h"
 #include "scenes/stage/boosts.h"
 #include "scenes/stage/companions.h"
@@ -77,19 +78,21 @@ Stage AddStage(Object& scene, const StageOptions& options) {
     Object& bar = AddImage(hud, Place::BottomStrip(0, kBarHeight), "ui/bar").object();
     AddBoosts(scene, bar, player);
 
-    return {.scene = scene,
-            .world = root.object,
-            .loading = root.loading,
-            .billBoards = *root.object.Find<BillBoardManager>(),
-            .partyHeroes = *root.object.Find<PartyHeroManager>(),
-            .guildHeroes = *root.object.Find<GuildHeroManager>(),
-            .player = player,
-            .hud = hud,
-            .windows = AddCanvas(scene, "Windows", Layer::Windows),
-            .bar = bar,
-            .levelPlate = textExp.object(),
-            .counters = counters,
-            .textExp = textExp};
+    const Stage stage{.scene = scene,
+                      .world = root.object,
+                      .loading = root.loading,
+                      .billBoards = *root.object.Find<BillBoardManager>(),
+                      .partyHeroes = *root.object.Find<PartyHeroManager>(),
+                      .guildHeroes = *root.object.Find<GuildHeroManager>(),
+                      .player = player,
+                      .hud = hud,
+                      .windows = AddCanvas(scene, "Windows", Layer::Windows),
+                      .bar = bar,
+                      .levelPlate = textExp.object(),
+                      .counters = counters,
+                      .textExp = textExp};
+    AddSettings(stage);
+    return stage;
 }
 
 }  // namespace game

@@ -52,8 +52,8 @@ struct Stage {
     TextExp& textExp;
 };
 
-/// Builds a stage with its hero, pet, fairies and templates, and the display of level, currencies, fever and potions.
-/// Add the stage's controller after this, so that it starts last.
+/// Builds a stage with its hero, pet, fairies and templates, its settings, and the display of level, currencies, fever
+/// and potions. Add the stage's controller after this, so that it starts last.
 Stage AddStage(Object& scene, const StageOptions& options);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "scenes/start/start_screens.h"
 
 #include "core/ids.h"
+#include "core/languages/local_pictures.h"
 #include "core/languages/local_text.h"
 #include "core/start/intro_cotrollor.h"
 #include "core/start/quillmere_logo.h"
@@ -44,6 +45,9 @@ void AddLogo(Object& scene) {
     logo.rootObject = screen;
     logo.parent = AddBackground(screen, kParchment);
     logo.logo = AddImage(screen, Place::Centred({320, 320}, {0, 60}), "story/logo", kClear);
+    auto& sealed = logo.logo->object().Add<LogoLocalChangeImgSelect>();
+    sealed.image = logo.logo;
+    sealed.list = LoadFrames("languages/logo");
     logo.text =
         AddLabel(screen, Place::Centred({900, 100}, {0, -160}), OnParchment(36).Wrapped().In(kInk.WithAlpha(0)));
     logo.text->object().Add<LogoText>(TextId::LogoLine);

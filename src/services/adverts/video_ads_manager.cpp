@@ -4,6 +4,7 @@
 #include "platform/adverts/video_library.h"
 #include "platform/settings.h"
 #include "services/adverts/admob_manager.h"
+#include "services/settings/links.h"
 
 namespace game {
 namespace {
@@ -77,9 +78,7 @@ void VideoAdsManager::PellhamFreeDerad() {
     mPellhamOwed = true;
     After(kPellhamDelay, &VideoAdsManager::GetPellhamFreeDerad);
 
-    platform::Device& device = platform::CurrentDevice();
-    const std::string page = device.settings().GetString("links.partnerGame");
-    if (!page.empty()) device.OpenLink(page);
+    OpenNamedLink("partnerGame");
 }
 
 void VideoAdsManager::GetPellhamFreeDerad() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/game_services/game_services.h"
+
+namespace platform {
+
+/// Saved games on disk: a folder for each slot, holding `payload`, `cover.png` and `details.json`. Only the payload is
+/// needed, so a saved game can be brought in by hand. A name that is no plain file name is refused everywhere.
+class SavedGameFolder {
+public:
+    struct Listing {
+        std::string name;
+        std::string description;
+        /// Rises with every save, whatever the clock does.
+        std::int64_t serial = 0;
+    };
+
+    explicit SavedGameFolder(std::string path) : mPath(std::move(path)) {}
+
+    /// The latest save first.
+    std::vector<Listing> List() const;
+    bool Has(const std::string& name) const;
+    std::optional<std::string> Payload(const std::string& name) const;
+    /// Empty if the slot has none that can be shown.
+    engine::Sprite Cover(const std::string& name) const;
+
+    /// Whatever happens, the slot holds either its old payload or the new one, whole.
+    bool Write(const std::string& name, const std::string& payload, const SavedGameDetails& details);
+    void Delete(const std::string& name);
+
+private:
+    std::string PathOf(const std::string& name, std::string_view file) const;
+    std::optional<std::string> Read(const std::string& name, std::string_view file) const;
+    Listing Describe(const std::string& name) const;
+
+    std::string mPath;
+};
+
+}  // namespace platform

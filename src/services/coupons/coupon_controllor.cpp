@@ -1,0 +1,70 @@
+#include "services/coupons/coupon_controllor.h"
+
+#include <algorithm>
+
+#include "core/hub/data_manager.h"
+#include "platform/device.h"
+#include "platform/keyboard/keyboard.h"
+#include "services/coupons/coupon_table.h"
+#include "texts/services.h"
+
+namespace game {
+namespace {
+
+bool IsUsed(CouponType slot) {
+    return Record().couponUseType.at(Index(slot)) == 1;
+}
+
+bool IsBlocked(const Coupon& coupon) {
+    return IsUsed(coupon.slot) || std::any_of(coupon.rivals.begin(), coupon.rivals.end(), IsUsed);
+}
+
+std::string ListGifts(const Coupon& coupon) {
+    std::string gifts = Word(TextId::CouponBeforeGold) + ' ' + AddingCommaToNumber(coupon.gold) +
+                        Word(TextId::CouponBeforeDerad) + AddingCommaToNumber(coupon.derad);
+    if (coupon.eggs > 0) gifts += Word(TextId::CouponBeforeEggs) + AddingCommaToNumber(coupon.eggs);
+    return gifts + Word(TextId::CouponAfterGifts);
+}
+
+void Redeem(const Coupon& coupon) {
+    Hub().AddGoldAndDerad(ItemKind::Gold, coupon.gold);
+    Hub().AddGoldAndDerad(ItemKind::Derad, coupon.derad);
+    if (coupon.eggs > 0) Hub().AddItem(ItemKind::DragonEgg, 0, coupon.eggs);
+    Record().couponUseType.at(Index(coupon.slot)) = 1;
+}
+
+}  // namespace
+
+void CouponControllor::OnShow() {
+    inputCoupon->Show();
+    cautionObject->Hide();
+    PlaySound(SoundName::btnClick);
+}
+
+void CouponControllor::OnUpdate() {
+    if (!mKeyboard || !mKeyboard->done) return;
+    mText = mKeyboard->text;
+    mKeyboard.reset();
+    inputCouponText->Set(mText);
+    inputHint->SetActive(mText.empty());
+}
+
+void CouponControllor::ButtonDown() {
+    mKeyboard = platform::CurrentDevice().keyboard().Open(mText);
+}
+
+void CouponControllor::Success() {
+    const Coupon* coupon = FindCoupon(mText);
+    const bool granted = coupon && !IsBlocked(*coupon);
+    if (granted) Redeem(*coupon);
+    Record().Save();
+
+    cautionObject->Show();
+    cautionTitle->Set(Word(granted ? TextId::CouponAcceptedTitle : TextId::CouponRefusedTitle));
+    cautionExplain->Set(granted ? ListGifts(*coupon) : Word(TextId::CouponRefusedReason));
+    grantedPicture->SetActive(granted);
+    refusedPicture->SetActive(!granted);
+    PlaySound(granted ? SoundName::btnSuccess : SoundName::btnClick);
+}
+
+}  // namespace game

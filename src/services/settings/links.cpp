@@ -1,0 +1,16 @@
+#include "services/settings/links.h"
+
+#include <fmt/core.h>
+
+#include "platform/device.h"
+#include "platform/settings.h"
+
+namespace game {
+
+void OpenNamedLink(std::string_view name) {
+    platform::Device& device = platform::CurrentDevice();
+    const std::string address = device.settings().GetString(fmt::format("links.{}", name));
+    if (!address.empty()) device.OpenLink(address);
+}
+
+}  // namespace game

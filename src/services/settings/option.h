@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+enum class CloudOutcome;
+struct CloudCallback;
+
+enum class OptionButtonType { Sound, FaceBook, Review, GoogleCloudSave, GoogleCloudLoad };
+
+/// The settings window. It shows the panel of the build's store, and pauses a run that is in play.
+class Option : public Component {
+public:
+    /// The sound button's picture while sound is on, and while it is muted.
+    Sprite bagicImg;
+    Sprite selectImg;
+
+    Ref<Object> googleWindow;
+    Ref<Image> googleSoundButton;
+    Ref<Object> onstoreWindow;
+    Ref<Image> onsStoreSoundButton;
+    Ref<Object> appleWindow;
+    Ref<Image> appleSoundButton;
+    Ref<Object> updWindow;
+    Ref<Image> udpSoundButton;
+
+    Ref<Object> loadingWait;
+    /// By CloudOutcome: what tells the player how the last cloud request ended.
+    std::vector<Ref<Object>> outcomeNotices;
+
+    /// Ignored unless a run is in play.
+    void ButtonDown(OptionButtonType type);
+    void ChangeSoundBtnImg();
+    void LoadingTextOff(bool able);
+    void ShowLeaderboard();
+    void ShowArchievement();
+
+private:
+    struct Panel {
+        Ref<Object> window;
+        Ref<Image> soundButton;
+    };
+
+    void OnShow() override;
+    void OnHide() override;
+
+    Panel StorePanel() const;
+    /// Shows the waiting notice, until the request that is given the result calls back.
+    CloudCallback WaitForCloud();
+    void Tell(CloudOutcome outcome);
+    void HideOutcome();
+};
+
+}  // namespace game
