@@ -4,8 +4,12 @@
 
 #include "battle/enemies/enemy_object.h"
 #include "battle/player/player.h"
+#include "core/gpgs_ids.h"
 #include "modes/tower/play_princess.h"
 #include "modes/tower/princess.h"
+#include "platform/device.h"
+#include "platform/game_services/local/local_game_services.h"
+#include "services/game_services/gpg_manager.h"
 #include "support/adverts.h"
 #include "support/gated_modes.h"
 
@@ -29,7 +33,7 @@ Game Climber(TowerKind kind = TowerKind::Normal) {
     return game;
 }
 
-/// The walls were built against the starting weapon, so the best one breaks each with a single hit.
+/// The run was set up against the starting weapon, so with the best one a single hit breaks anything.
 void TakeTheBestWeapon() {
     Record().buyHeightWeapon = static_cast<int>(Hub().weaponData.list.size()) - 1;
 }
@@ -288,6 +292,34 @@ TEST(TowerAndDungeon, LeavingAtAnyMomentKeepsWhatWasPaidAndNothingElse) {
             EXPECT_EQ(game.Record().derad, derad);
             EXPECT_GT(exit.tower ? game.Record().princessWaitTime : game.Record().dungeonWaitTime, 590);
         }
+    }
+}
+
+TEST(GatedModes, AchievementsComeAtTheirCounts) {
+    struct Case {
+        const char* achievement;
+        const char* counter;
+        int before;
+        bool unlocks;
+        void (*enter)(Game&);
+    };
+    const auto solo = [](Game& game) { EnterDuel(game); };
+    const auto guild = [](Game& game) { EnterDuel(game, DuelKind::Guild); };
+    const auto tower = [](Game& game) { EnterTower(game); };
+    using namespace GPGSIds;
+    for (const Case& run : {Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 98, false, solo},
+                            Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 99, true, solo},
+                            Case{achievement_win_100_pvp_guilds, "pvPGuildWinNum", 99, true, guild},
+                            Case{achievement_successful_rescue_princess, "princessWinNum", 0, true, tower},
+                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 499, false, EnterDungeon},
+                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 500, true, EnterDungeon}}) {
+        Game game = Reborn({.set = {{run.counter, run.before}}});
+        run.enter(game);
+        BeginRun(game);
+        TakeTheBestWeapon();
+        FightToTheEnd(game);
+        EXPECT_EQ(game.device().Get<platform::LocalGameServices>().IsUnlocked(ServiceId(run.achievement)), run.unlocks)
+            << run.counter << " from " << run.before;
     }
 }
 
