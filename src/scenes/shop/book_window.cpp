@@ -39,7 +39,7 @@ void AddEntries(Object& grid, int count) {
         cell.Add<Image>(tile).colour = kUncollected;
         entry.ground = cell.Add<Image>(card);
         entry.ground->colour = ShopCard::TileColour(i / kColumns);
-        entry.targetImg = AddImage(cell, Place::Fill({8, 8, 8, 28}));
+        entry.targetImg = AddImage(cell, Place::Fill({5, 4, 5, 24}));
         entry.targetText = AddLabel(cell, Place::BottomStrip(7, 22), OnParchment(17));
     }
 }
@@ -98,9 +98,9 @@ void AddBook(const MainStage& stage) {
     AddChapter<SheildIllustratedBook, SheildILLBtn>(
         window, tabs, book, {TextId::TabSheilds, "shield_IllustratedBook", 20, sizes.itemSheildNum});
     AddChapter<HelmetIllustratedBook, HelmetILLBtn>(
-        window, tabs, book, {TextId::TabHelmets, "helmet_IllustratedBook", 12, sizes.itemHelmetNum});
+        window, tabs, book, {TextId::TabHelmets, "helmet_IllustratedBook", 19, sizes.itemHelmetNum});
     AddChapter<CloakIllustratedBook, CloakILLBtn>(window, tabs, book,
-                                                  {TextId::TabCloaks, "cloak_IllustratedBook", 12, sizes.itemCloakNum});
+                                                  {TextId::TabCloaks, "cloak_IllustratedBook", 24, sizes.itemCloakNum});
 
     AddMenuButton(stage.shortcuts, Place::Centred(kShortcutSize), Tone::Wood, "icons/book", TextId::BookTitle,
                   Calls(book, "SetStore", &IllustratedBook::SetStore, 0));

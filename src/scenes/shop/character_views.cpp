@@ -26,25 +26,22 @@ constexpr std::array<Body, 4> kBodies{{
     {&CharacterStoreBtn::BuyHero3, 40'000},
 }};
 
-struct Fairy {
+struct FairyKind {
     const char* pictures;
     std::int64_t price;
 };
 
 /// By FiaryType.
-constexpr std::array<Fairy, 4> kFairies{{{"auto", 5'000}, {"potion", 16'000}, {"mana", 20'000}, {"weapon", 8'000}}};
+constexpr std::array<FairyKind, 4> kFairies{{{"auto", 5'000}, {"potion", 16'000}, {"mana", 20'000}, {"weapon", 8'000}}};
 
 constexpr float kTileHeight = 176;
+constexpr float kFigureSize = 168;
 constexpr float kEffectHeight = 92;
-constexpr Colour kNotOwned = Colour::Rgb(0xb4a8b4);
+constexpr Colour kNotOwned = Colour::Rgb(0xd0c6d0);
 constexpr float kWingBeatSeconds = 0.25f;
 
 void AddName(ShopCard& card, int textId) {
     card.AddTitle().object().Add<LocalText>(textId);
-}
-
-Text& AddEffect(ShopCard& card, const Place& place, int textId, Colour ink) {
-    return AddLabel(card.root, place, OnParchment(17).In(ink).Wrapped().ShrinkingTo(0.7f), textId);
 }
 
 CharacterStoreBtn& AddBodyCard(Object& grid, int id) {
@@ -57,11 +54,14 @@ CharacterStoreBtn& AddBodyCard(Object& grid, int id) {
     row.mainImage = card.picture;
     row.buySprite = card.picture.sprite = LoadSprite(fmt::format("bodies/{}/frame_0", id));
     card.picture.colour = kNotOwned;
+    // A square, so that broad and slim bodies stand equally tall on every screen.
+    card.picture.object().Find<Rect>()->SetPlace(Place::Centred(Vec2(kFigureSize)));
 
     AddName(card, TextId::BodyNameFirst + id);
     const Place effect = card.Next(kEffectHeight);
-    row.explanText = AddEffect(card, effect, TextId::BodyEffectFirst + id, kInk);
-    row.explanTextBuy = AddEffect(card, effect, TextId::BodyEffectFirst + id, kGreenInk);
+    const Lettering lettering = OnParchment(17).ShrinkingTo(0.7f);
+    row.explanText = AddLabel(card.root, effect, lettering, TextId::BodyEffectFirst + id);
+    row.explanTextBuy = AddLabel(card.root, effect, lettering.In(kGreenInk), TextId::BodyEffectFirst + id);
     row.buyButton = card.AddAction(Tone::Grey, Calls(row, fmt::format("BuyHero{}", id), body.wear));
 
     if (body.price > 0) {
@@ -73,14 +73,14 @@ CharacterStoreBtn& AddBodyCard(Object& grid, int id) {
 }
 
 FairyStoreBtn& AddFairyCard(Object& grid, int type) {
-    const Fairy& fairy = kFairies.at(type);
+    const FairyKind& fairy = kFairies.at(type);
     ShopCard card(grid, ShopCard::TileColour(type), kTileHeight);
     card.picture.sprite = LoadSprite("ui/glow");
     AddImage(card.tile, Place::Fill(Insets::All(14)))
         .object()
         .Add<Animator>(Looping(fmt::format("fairies/{}", fairy.pictures), kWingBeatSeconds));
     AddName(card, TextId::FairyNameFirst + type);
-    AddEffect(card, card.Next(kEffectHeight), TextId::FairyEffectFirst + type, kInk);
+    AddLabel(card.root, card.Next(kEffectHeight), OnParchment(17).Wrapped(), TextId::FairyEffectFirst + type);
 
     auto& row = card.root.Add<FairyStoreBtn>();
     row.fiaryType = static_cast<FiaryType>(type);

@@ -12,7 +12,9 @@ public:
     explicit Padlock(Button& action)
         : mRect(action.object().Find<Rect>()),
           mIcon(AddImage(action.object(), Place::Centred({32, 32}, {0, 3}), "icons/lock").object()),
-          mFullPlace(mRect->GetPlace()) {}
+          mFullPlace(mRect->GetPlace()) {
+        mIcon->Hide();
+    }
 
 private:
     void OnShow() override {

@@ -22,7 +22,7 @@ struct Grandeur {
 };
 
 constexpr std::array<Grandeur, kDragonTiers> kGrandeurs{{
-    {Colour::Rgb(0xfff0d6, 0.7f), 0.8f, 6, 0, 0.85f, "pickups/item"},
+    {Colour::Rgb(0xfff0d6, 0.55f), 0.7f, 6, 0, 0.85f, "pickups/item"},
     {Colour::Rgb(0x7fe0ff), 1.15f, 16, 8, 0.65f, "ui/level_up"},
     {Colour::Rgb(0xffd23d), 1.5f, 40, 24, 0.45f, "ui/win"},
 }};

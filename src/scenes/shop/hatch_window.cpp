@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kEggCentre{0, 40};
-constexpr float kFanfareSize = 620;
+constexpr float kFanfareSize = 760;
 
 void AddEgg(Object& stage, DragonEggHatchWindow& hatch) {
     AddImage(stage, Place::Centred({460, 460}, kEggCentre), "ui/glow", kVioletText.WithAlpha(0.55f));

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 /// The longest weapon and the widest cloak then just fit the well.
-constexpr float kDollScale = 0.84f;
+constexpr float kDollScale = 0.8f;
 constexpr float kFigureHeight = 48;
 constexpr float kFiguresHeight = 3 * kFigureHeight + 8;
 constexpr float kSheetLineHeight = 56;

@@ -16,7 +16,8 @@ constexpr float kFanfareSize = 400;
 
 /// From the middle of the table. The name below a card lifts it a little.
 Vec2 CentreOfCard(int index) {
-    const Vec2 cell(index % kColumns - kColumns / 2, index < kColumns ? 0.5f : -0.5f);
+    const int column = index % kColumns - kColumns / 2;
+    const Vec2 cell(column, index < kColumns ? 0.5f : -0.5f);
     return cell * kCardPitch + Vec2(0, 10);
 }
 

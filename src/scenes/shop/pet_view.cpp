@@ -26,6 +26,9 @@ void AddPetCard(Object& shelf, int place) {
         AddImage(card.tile, Place::At(Anchor::BottomRight, {-5, 5}, {56, 28}), "ui/pill", kShade).object();
     row.HaveNumText = AddLabel(*row.HaveNumBackGround, Place::Fill({6, 0, 6, 0}), OnColour(19));
     row.titleText = card.AddTitle();
+    row.emptyHint = AddElement(card.root, "Hint", {{0, 0}, {1, 0.42f}, {14, 12}, {-14, 0}});
+    AddImage(*row.emptyHint, {{0, 0.45f}, {1, 1}}, "nests/vacancy");
+    AddLabel(*row.emptyHint, {{0, 0}, {1, 0.45f}}, OnParchment(17).In(kFaintInk).Wrapped(), TextId::PetEmptyHint);
     row.explanText = card.AddLine(2, kGreenInk);
     row.lvText = card.AddLine(2);
     row.lvText->style.size = 16;

@@ -35,6 +35,7 @@ void PetStoreBtn::Load() {
                          HaveNumBackGround.Get()}) {
         part->SetActive(hasDragon);
     }
+    emptyHint->SetActive(!hasDragon);
     hasDragon ? ShowDragon() : ShowEmpty();
 }
 

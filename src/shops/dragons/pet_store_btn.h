@@ -30,7 +30,9 @@ public:
     Ref<Object> HaveNumBackGround;
     Ref<Text> HaveNumText;
     Ref<Image> MainSprite;
+    /// The picture of an empty row, and what it shows in place of the texts and the button.
     Sprite BagicSprite;
+    Ref<Object> emptyHint;
 
     void Load() override;
     /// Makes the row's dragon the pet.
