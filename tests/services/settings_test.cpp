@@ -117,10 +117,22 @@ TEST(Settings, TheLanguageChangesOnTheMainStageOnlyAndIsKept) {
 }
 
 TEST(Settings, EveryScreenFitsInEveryLanguage) {
-    const std::vector<std::string> tour = {"Show(Option)", "Show(LocalLanguageSelect)", "Hide",
-        "Option.ShowArchievement", "Hide", "Option.ShowLeaderboard", "Hide", "Option.ButtonDown(3)", "SavedGames.New",
-        "Option.ButtonDown(4)", "SavedGames.Cancel", "Hide", "Show(CouponControllor)", "CouponControllor.Success",
-        "Hide", "Hide"};
+    const std::vector<std::string> tour = {"Show(Option)",
+                                           "Show(LocalLanguageSelect)",
+                                           "Hide",
+                                           "Option.ShowArchievement",
+                                           "Hide",
+                                           "Option.ShowLeaderboard",
+                                           "Hide",
+                                           "Option.ButtonDown(3)",
+                                           "SavedGames.New",
+                                           "Option.ButtonDown(4)",
+                                           "SavedGames.Cancel",
+                                           "Hide",
+                                           "Show(CouponControllor)",
+                                           "CouponControllor.Success",
+                                           "Hide",
+                                           "Hide"};
     for (int language = 0; language < kLanguageCount; ++language) {
         Game game = Veteran(
             {.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}, {"accGold", kCurrencyCap}}});
@@ -166,24 +178,23 @@ TEST_F(Coupons, EachPaysOnceAndRulesOutExactlyItsRivals) {
         Gifts gifts;
         std::string family;
     };
-    const std::vector<Case> cases = {
-        {"초록바다섬7즐거운날", {25'000, 500}},
-        {"하늘아래푸른별빛들", {25'000, 500}},
-        {"35천달성을바란다", {25'000, 500}},
-        {"설날이네별빛모험단5가자", {150'000, 2'500}},
-        {"MOONBEARDS4", {75'000, 1'500}},
-        {"하모니별빛나래꽃5", {125'000, 2'500}},
-        {"FOGLAMPS", {125'000, 3'500}, "chosun"},
-        {"QQUILTBOX", {250'000, 5'500}, "chosun"},
-        {"RUBYLAKE", {125'000, 3'500}, "open"},
-        {"PINEWOODS", {125'000, 3'500}, "open"},
-        {"MEGAPLANTS", {125'000, 3'500}, "open"},
-        {"FOLKCANDLE", {125'000, 3'500}, "open"},
-        {"TOPCLOUD", {250'000, 5'000}, "open"},
-        {"IRONBIRDS", {75'000, 1'500}, "open"},
-        {"COPPERTRAIN", {35'000, 500}, "open"},
-        {"LAMP7FOREST", {100'000, 2'500, 300}, "eggs"},
-        {"WAVE3MEADOWKT", {150'000, 3'500, 500}, "eggs"}};
+    const std::vector<Case> cases = {{"초록바다섬7즐거운날", {25'000, 500}},
+                                     {"하늘아래푸른별빛들", {25'000, 500}},
+                                     {"35천달성을바란다", {25'000, 500}},
+                                     {"설날이네별빛모험단5가자", {150'000, 2'500}},
+                                     {"MOONBEARDS4", {75'000, 1'500}},
+                                     {"하모니별빛나래꽃5", {125'000, 2'500}},
+                                     {"FOGLAMPS", {125'000, 3'500}, "chosun"},
+                                     {"QQUILTBOX", {250'000, 5'500}, "chosun"},
+                                     {"RUBYLAKE", {125'000, 3'500}, "open"},
+                                     {"PINEWOODS", {125'000, 3'500}, "open"},
+                                     {"MEGAPLANTS", {125'000, 3'500}, "open"},
+                                     {"FOLKCANDLE", {125'000, 3'500}, "open"},
+                                     {"TOPCLOUD", {250'000, 5'000}, "open"},
+                                     {"IRONBIRDS", {75'000, 1'500}, "open"},
+                                     {"COPPERTRAIN", {35'000, 500}, "open"},
+                                     {"LAMP7FOREST", {100'000, 2'500, 300}, "eggs"},
+                                     {"WAVE3MEADOWKT", {150'000, 3'500, 500}, "eggs"}};
     const std::set<std::pair<std::string, std::string>> rivals = {
         {"open", "open"}, {"open", "chosun"}, {"chosun", "open"}, {"eggs", "eggs"}};
 
