@@ -5,7 +5,7 @@
 #include "scenes/game.h"
 #include "services/game_services/gpg_manager.h"
 #include "services/game_services/save_details.h"
-#include "support/game.h"
+#include "support/gated_modes.h"
 #include "texts/settings.h"
 
 namespace game {
@@ -85,6 +85,25 @@ TEST(CloudSave, BringsBackTheRecordAsItWasSavedAlsoAfterARestart) {
     EXPECT_EQ(Time::Scale(), 1);
     game.KillAndRestart();
     EXPECT_EQ(Record().gold, std::get<std::int64_t>(saved.at("gold")));
+}
+
+TEST(CloudSave, ARunThatALoadCutsShortLeavesNoMarkOnTheRecord) {
+    Game game = Reborn();
+    game.Press("Show(Option)");
+    const platform::PreferenceEntries saved = RecordEntries();
+    Choose(game, kSave, "SavedGames.New");
+    game.Back();
+    EnterDuel(game);
+    BeginRun(game);
+    game.Attack(10);
+
+    game.Press("Show(Option)");
+    Choose(game, kLoad, "SavedGames.Pick");
+    game.WaitForScene(SceneName::Main);
+    for (const auto& [key, value] : RecordEntries()) {
+        EXPECT_EQ(value, saved.at(key)) << key;
+    }
+    EXPECT_TRUE(Hub().gamePlaying);
 }
 
 TEST(CloudSave, NewSlotsNeverReplaceOldOnesAndTheLatestFourAreListed) {

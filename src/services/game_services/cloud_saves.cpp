@@ -134,6 +134,8 @@ void GPGManager::OnSavedGameOpened(const Slot& slot) {
 void GPGManager::SavedGameDataLoad(const std::optional<std::string>& data) {
     if (!IsAwaited()) return;
     if (data && BytesToObject(*data)) {
+        // The run was the old record's: leaving it must not count as a loss for the new one.
+        Hub().gamePlaying = false;
         LoadScene(SceneName::Main);
     } else {
         AppendMessage("로딩 실패");
