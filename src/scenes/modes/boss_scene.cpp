@@ -6,6 +6,7 @@
 #include "core/sound/sound_play.h"
 #include "modes/boss/boss_enemy_count.h"
 #include "modes/boss/play_boss_battle.h"
+#include "modes/results/boss_result_popups.h"
 #include "scenes/kit/kit.h"
 #include "scenes/modes/boss_windows.h"
 #include "scenes/modes/event_offers.h"
@@ -71,6 +72,9 @@ void BuildBossScene(Object& scene) {
     AddBodyChangeTimer(stage.hud);
     AddBossHelp(stage.windows, battle);
     AddBossResults(stage.windows, battle);
+    stage.loading.ExceptionPopup = {battle.bossBattleClearPopupWindow->object(),
+                                    battle.bossBattleStageClearPopUpWindow->object(),
+                                    battle.bossBattleDragonClearPopUpWindow->object()};
     battle.bgmBagic = AddMusic(stage.world, "music/boss_basic");
     battle.bgmStage = AddMusic(stage.world, "music/boss_stage");
     battle.bgmDragon = AddMusic(stage.world, "music/boss_dragon");

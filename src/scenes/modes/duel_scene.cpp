@@ -118,6 +118,7 @@ void BuildDuelScene(Object& scene) {
     stage.player.playBattle = duel;
     AddCountdown(stage, opponent);
     duel.pvpClearPopupWIndow = AddResult(stage.windows);
+    stage.loading.ExceptionPopup = {duel.pvpClearPopupWIndow->object()};
 }
 
 }  // namespace game

@@ -67,6 +67,7 @@ void BuildDungeonScene(Object& scene) {
              [&run] { return run.Haul().soulStones; });
     run.DeradPopUpWindow = AddHelpWindow<DeradPopUpWindow>(stage.windows, kHelp).object();
     run.deradClearPopUpWindow = AddResult(stage.windows);
+    stage.loading.ExceptionPopup = {run.deradClearPopUpWindow->object()};
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/sound/sound_play.h"
 #include "engine/contacts/trigger.h"
 #include "modes/tower/play_princess.h"
+#include "modes/tower/princess_clear_pop_up_window.h"
 #include "scenes/modes/event_offers.h"
 #include "scenes/modes/run_display.h"
 #include "scenes/modes/tower_climb.h"
@@ -66,6 +67,7 @@ void BuildTowerScene(Object& scene) {
     AddClimb(stage, run);
     AddTally(stage, Place::At(Anchor::Left, {36, -4}, {600, 54}), "icons/gold", [] { return Hub().goldWall; });
     AddTowerWindows(stage.windows, run);
+    stage.loading.ExceptionPopup = {run.princessClearPopUpWindow->object()};
 }
 
 }  // namespace game
