@@ -2,6 +2,7 @@
 
 #include "core/flow/loading_manager.h"
 #include "core/hub/data_manager.h"
+#include "services/animation/removers.h"
 
 namespace game {
 
@@ -10,10 +11,7 @@ Press Shows(Component& window) {
 }
 
 Press Hides(Object& window) {
-    return {"Hide", [target = Ref(window)] {
-                PlaySound(SoundName::btnClick);
-                target->Hide();
-            }};
+    return Clicking({"Hide", Call(window.Add<OffObject>(), &OffObject::Off)});
 }
 
 Press Clicking(Press press) {

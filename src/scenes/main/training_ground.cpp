@@ -87,14 +87,15 @@ Object& AddDoll(Object& scene, int model) {
 Object& AddDollBurst(Object& scene) {
     Object& burst = scene.AddChild("Doll burst", kDollChest);
     burst.Hide();
-    burst.Add<AutoOff>(1.f);
     burst.Add<SoundPlay>("hits/doll_burst").OnEnablePlay = true;
     const Sprite straw = LoadSprite("effects/straw");
     burst.Add<ParticleEmitter>(Debris({straw, straw, LoadSprite("effects/star")}, 40, 0.55f, 13), Order::Effects);
 
     Clip blast = Once("effects/boom", 0.07f);
-    // The blast is over before the straw has fallen.
-    blast.frames.emplace_back();
+    // The blast is over before the straw has fallen, so empty frames see it out.
+    constexpr int kFrameCount = 14;
+    blast.frames.resize(kFrameCount);
+    blast.events.push_back({kFrameCount, Call(burst.Add<AniEndActive>(), &AniEndActive::ObjectActive)});
     AddAnimation(burst, std::move(blast), {}, Order::Effects).object().SetScale(1.8f);
     return burst;
 }

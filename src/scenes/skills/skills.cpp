@@ -226,9 +226,12 @@ constexpr Vec3 kSkyStoneStart{-10.5f, 1.4f, 0};
 void BuildSkyBurst(Object& root) {
     root.SetScale(1.1f);
     root.Add<SpriteRenderer>(Sprite(), Order::Effects);
-    root.Add<Animator>(Once("effects/critical", 0.08f));
+    constexpr float kSparkSeconds = 1.2f;
+    Clip flash = Once("effects/critical", 0.08f);
+    flash.events.push_back({static_cast<int>(flash.frames.size()),
+                            Call(root.Add<DestoryObject>(), &DestoryObject::ObejctDestroyThisFrame, kSparkSeconds)});
+    root.Add<Animator>(std::move(flash));
     root.Add<Surge>(Surge::Timing{.rise = 0.01f, .stay = 0.3f});
-    root.Add<AutoDestoryObject>(1.5f);
     AddSound(root, "hits/blast");
     AddParticles(root, "effects/spark", {.burst = 40, .speed = {2, 6}, .size = {0.4f, 0.1f}}, kLightning);
 }
