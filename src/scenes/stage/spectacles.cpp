@@ -8,7 +8,6 @@
 #include "services/animation/movers.h"
 #include "services/animation/pulses.h"
 #include "services/animation/removers.h"
-#include "services/animation/turns.h"
 #include "texts/stage.h"
 
 namespace game {
@@ -75,9 +74,7 @@ void AddBlazingSky(Object& fever, Vec3 heroFeet) {
     SpriteRenderer& rays = AddSprite(fever, "ui/rays", heroFeet + kChest, Order::Scenery + 2);
     rays.colour = kGoldText.WithAlpha(0.85f);
     rays.object().SetScale(5.5f);
-    auto& turn = rays.object().Add<RotateObject>();
-    turn.z = -1;
-    turn.speed = 40;
+    rays.object().Add<Spin>(-40.f);
 
     const ParticleEmitter::Settings sparks{.sprites = {LoadSprite("effects/spark"), LoadSprite("effects/star")},
                                            .burst = 20,
