@@ -7,6 +7,7 @@
 #include "modes/duel/play_battle.h"
 #include "modes/events/event_pd.h"
 #include "modes/tower/play_princess.h"
+#include "services/animation/pulses.h"
 #include "services/game_services/gpg_manager.h"
 #include "shops/widgets/text_exp.h"
 
@@ -23,6 +24,10 @@ void ShowLevel(const HeroObject& hero) {
 
 void ShowExperience(const HeroObject& hero) {
     if (hero.textExp) hero.textExp->Load();
+}
+
+float LifeOfCast(const Object& cast) {
+    return cast.Find<FadeScale>()->destoryTime;
 }
 
 void SignIn() {

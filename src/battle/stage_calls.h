@@ -16,6 +16,9 @@ void ShowLevel(const HeroObject& hero);
 /// This is also what turns experience into levels.
 void ShowExperience(const HeroObject& hero);
 
+/// The seconds after which its animation removes a skill's cast.
+float LifeOfCast(const Object& cast);
+
 void SignIn();
 /// Takes an EventPdType's number.
 void OfferEvent(const PlayMain& stage, int type);

@@ -1,7 +1,7 @@
 #include "battle/skills/casting.h"
 
+#include "battle/stage_calls.h"
 #include "core/hub/data_manager.h"
-#include "services/animation/pulses.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ void SkillSoulStoneBtn::ButtonDown() {
 }
 
 void UseSoulStone::OnCreate() {
-    After(object().Find<FadeScale>()->destoryTime - kReleaseLead, &UseSoulStone::UseSkill);
+    After(StageCalls::LifeOfCast(object()) - kReleaseLead, &UseSoulStone::UseSkill);
 }
 
 }  // namespace game

@@ -2,11 +2,22 @@
 
 #include "battle/bullets/bullet_manager.h"
 #include "battle/enemies/enemy_manager.h"
+#include "battle/heroes/party_hero.h"
 #include "battle/player/player.h"
 #include "battle/player/player_ai.h"
 #include "core/hub/data_manager.h"
 
 namespace game::BattleCalls {
+namespace {
+
+/// The hero stays where its template puts it.
+PartyHero& Enlist(const Template& recipe, const Component& leader) {
+    Object& hero = Instantiate(recipe);
+    hero.SetParent(leader.object());
+    return *hero.Find<PartyHero>();
+}
+
+}  // namespace
 
 void BindManagers(const Object& world) {
     DataManager& hub = Hub();
@@ -40,6 +51,20 @@ void Wear(ItemKind kind, const Sprite& sprite) {
         case ItemKind::Cloak: items.ChangeCloak(sprite); break;
         default: break;
     }
+}
+
+void EnlistHiredHero(const Template& recipe, std::shared_ptr<PartyInfoData> hire) {
+    PartyHero& hero = Enlist(recipe, *Hub().player);
+    hero.SetPartyInfoData(std::move(hire));
+    hero.Init(HeroOffset::Party, PartyHeroKind::party, true);
+}
+
+void EnlistGuildHero(const Template& recipe) {
+    Enlist(recipe, *Hub().player).Init(HeroOffset::Guild, PartyHeroKind::guild, true);
+}
+
+void EnlistOpponentHero(const Template& recipe) {
+    Enlist(recipe, *Hub().playerAI).Init(HeroOffset::Opponent, PartyHeroKind::guild, false);
 }
 
 const Template& BulletTemplate(int idx) {

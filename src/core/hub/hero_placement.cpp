@@ -1,8 +1,6 @@
 #include <algorithm>
 
-#include "battle/heroes/party_hero.h"
-#include "battle/player/player.h"
-#include "battle/player/player_ai.h"
+#include "core/hub/battle_calls.h"
 #include "core/hub/data_manager.h"
 #include "core/registries/registries.h"
 
@@ -10,13 +8,6 @@ namespace game {
 namespace {
 
 constexpr int kGuildKinds = Index(GuildHeroKinds::CopyMagician);
-
-/// The hero stays where its template puts it.
-PartyHero& Enlist(const Template& recipe, const Component& leader) {
-    Object& hero = Instantiate(recipe);
-    hero.SetParent(leader.object());
-    return *hero.Find<PartyHero>();
-}
 
 std::vector<int> DrawGuildKinds(int count) {
     std::vector<int> kinds;
@@ -30,13 +21,11 @@ std::vector<int> DrawGuildKinds(int count) {
 }  // namespace
 
 void DataManager::PlacePartyHero(int idx) {
-    PartyHero& hero = Enlist(partyHeroManager->list.at(idx), *player);
-    hero.SetPartyInfoData(GetPartyInfoData(idx));
-    hero.Init(HeroOffset::Party, PartyHeroKind::party, true);
+    BattleCalls::EnlistHiredHero(partyHeroManager->list.at(idx), GetPartyInfoData(idx));
 }
 
 void DataManager::PlaceGuildHero(int idx) {
-    Enlist(guildHeroManager->list.at(idx), *player).Init(HeroOffset::Guild, PartyHeroKind::guild, true);
+    BattleCalls::EnlistGuildHero(guildHeroManager->list.at(idx));
 }
 
 void DataManager::SetPartyHero(Vec3 /*pos*/) {
@@ -54,8 +43,7 @@ void DataManager::SetGuildHero(Vec3 /*pos*/) {
 void DataManager::SetAIGuildHero(Vec3 /*pos*/, int num) {
     const PvpData::Attribute row = *GetPvpData(num);
     for (const int kind : DrawGuildKinds(Random::Range(row.guildMin, SaturatingAdd(row.guildMax, 1)))) {
-        Enlist(guildHeroManager->opponentList.at(kind), *playerAI)
-            .Init(HeroOffset::Opponent, PartyHeroKind::guild, false);
+        BattleCalls::EnlistOpponentHero(guildHeroManager->opponentList.at(kind));
     }
 }
 
