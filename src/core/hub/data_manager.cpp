@@ -1,5 +1,7 @@
 #include "core/hub/data_manager.h"
 
+#include <array>
+
 #include "core/flow/loading_manager.h"
 #include "core/flow/pause.h"
 #include "core/hub/battle_calls.h"
@@ -8,6 +10,7 @@
 #include "core/registries/registries.h"
 #include "core/registries/sprite_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/screen_shape.h"
 #include "engine/draw/screen.h"
 #include "platform/device.h"
 #include "save/cloud_payload.h"
@@ -17,14 +20,9 @@ namespace {
 
 /// A narrower screen sees more of the world's height, so that the field still fits across it.
 void FitCamera(Screen& screen) {
-    const float aspect = screen.Aspect();
-    if (aspect < 1.5f) {
-        screen.cameraSize = 6.5f;
-    } else if (aspect < 1.58f) {
-        screen.cameraSize = 6.1f;
-    } else if (aspect < 1.7f) {
-        screen.cameraSize = 5.7f;
-    }
+    constexpr std::array kSizeOfStep = {5.7f, 6.1f, 6.5f};
+    const int steps = Squareness(screen.Aspect());
+    if (steps > 0) screen.cameraSize = kSizeOfStep.at(steps - 1);
 }
 
 /// True if the manager was missing and has been found.

@@ -1,5 +1,6 @@
 #include "core/languages/local_pictures.h"
 
+#include "core/flavour.h"
 #include "core/hub/data_manager.h"
 
 namespace game {
@@ -17,9 +18,7 @@ void LocalChanceSpriteSelect::OnShow() {
 }
 
 void LocalChangeImageSelect::OnShow() {
-    const StoreBuildType store = Hub().storeType;
-    const bool apple = store == StoreBuildType::appleFree || store == StoreBuildType::applePayMent;
-    image->sprite = ForLanguage(list, isStoreBtn && apple);
+    image->sprite = ForLanguage(list, isStoreBtn && IsApple(Hub().storeType));
 }
 
 void LogoLocalChangeImgSelect::OnShow() {

@@ -1,5 +1,6 @@
 #include "scenes/common/world_root.h"
 
+#include "core/hub/duel_tiers.h"
 #include "core/hub/world_setting.h"
 #include "core/names.h"
 #include "core/registries/sprite_manager.h"
@@ -8,8 +9,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kTierCount = 7;
 
 void AddSounds(Object& world) {
     auto& sounds = world.Add<SoundManager>();
@@ -23,8 +22,9 @@ void AddSounds(Object& world) {
 
 void AddSprites(Object& world) {
     auto& sprites = world.Add<SpriteManager>();
-    for (int tier = 0; tier < kTierCount; ++tier)
+    for (std::size_t tier = 0; tier < kDuelTiers.size(); ++tier) {
         sprites.pvpSymbolList.push_back(LoadSprite(fmt::format("emblems/{}", tier)));
+    }
     sprites.pvpSymbolBackGroundList = LoadFrames("emblems/back");
 }
 

@@ -1,5 +1,6 @@
 #include "services/layout/screen_adapters.h"
 
+#include "core/ui/screen_shape.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/layout.h"
 
@@ -10,12 +11,6 @@ constexpr float kLongScreenScale = 0.8f;
 
 bool IsLongScreen() {
     return CurrentScreen().Aspect() > 2;
-}
-
-/// 0 for a wide screen, up to 3 for a 4:3 one.
-int Squareness() {
-    const float aspect = CurrentScreen().Aspect();
-    return aspect < 1.5f ? 3 : aspect < 1.58f ? 2 : aspect < 1.7f ? 1 : 0;
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ void IphoneXShopMoveBtn::OnCreate() {
 }
 
 void ReSizeOrthoContentGroup::OnCreate() {
-    const int steps = Squareness();
+    const int steps = Squareness(CurrentScreen().Aspect());
     if (steps == 0) return;
     const Ref<GridLayout> grid = object().Find<GridLayout>();
     grid->cellSize.y += static_cast<float>(steps) * cellSize;
