@@ -92,7 +92,7 @@ void PlayMain::ClearTranningDoll() {
 /// The hero keeps quiet while a doll speaks.
 void PlayMain::ShowDollsBubble(bool shown) const {
     playerTalk->object().SetActive(!shown);
-    talkList.at(Record().trainningDollCurModel - kFirstTimerDoll)->SetActive(shown);
+    talkList.at(Doll().key - kFirstTimerDoll)->SetActive(shown);
 }
 
 void PlayMain::ShowHitsLeft() const {
@@ -111,7 +111,7 @@ Routine PlayMain::TimerTrainningDoll() {
 
 Routine PlayMain::ClearTrainningDollCol() {
     if (Doll().type == kTimerDoll) ShowDollsBubble(false);
-    const Ref<Object> doll = list.at(Record().trainningDollCurModel);
+    const Ref<Object> doll = list.at(Doll().key);
     boomEffect->Show();
     Tween::Fade(*doll, 0, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
