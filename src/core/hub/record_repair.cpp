@@ -36,6 +36,8 @@ std::map<const int*, Range> SpecialRanges(const PlayerFields& record) {
     const Range steps{0, record.tutorialView == 1 ? kLargestCount : kTutorialStepCount - 1};
     return {
         {&record.level, {0, kHighestLevel}},
+        // Anything but 0 mutes the game.
+        {&record.muteSound, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}},
         {&record.mountWeapon, weapons},
         {&record.buyHeightWeapon, weapons},
         {&record.mountHelmet, helmets},
