@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "scenes/stage/bodies.h"
 #include "support/empty_field.h"
+#include "support/gated_modes.h"
 
 namespace game {
 namespace {
@@ -270,6 +271,28 @@ TEST(GuildDuel, EachHeroStandsMirroredOnTheOpponentsSideAndHitsOnlyThePlayer) {
             EXPECT_EQ(Record().derad, derad);
         }
     }
+}
+
+TEST(GuildDuel, InTheArenaTheOpponentsWholeGuildFacesThePlayerAndWinsWithoutHurtingItsOwnSide) {
+    Game game = Reborn();
+    for (PvpData::Attribute& row : Hub().pvpData.list) row.guildMin = row.guildMax = kGuildSize;
+    EnterDuel(game, DuelKind::Guild);
+    HeroObject& rival = Hub().playerAI->GetHeroScript();
+    rival.AutoAttack(false);
+    SendTheDogAway(game);
+    game.Frames(1);
+
+    const auto heroes = game.FindAll<PartyHero>();
+    ASSERT_EQ(heroes.size(), kGuildSize);
+    for (const Ref<PartyHero>& hero : heroes) {
+        EXPECT_FALSE(hero->playerOwnership);
+        EXPECT_GT(hero->object().Position().x, 0) << hero->object().name();
+        EXPECT_LT(hero->object().Right().x, 0) << hero->object().name();
+    }
+    BeginRun(game);
+    IdleToTheEnd(game);
+    EXPECT_EQ(Hub().player->GetHeroScript().playerGuage->Fill(), 0);
+    EXPECT_EQ(rival.playerGuage->Fill(), 1);
 }
 
 TEST(GuildDuel, TheOpponentDrawsDifferentHeroesAndNoMoreThanThereAre) {

@@ -1,6 +1,7 @@
 #include "battle/player/player.h"
 #include "engine/ui/canvas.h"
 #include "scenes/skills/skill_buttons.h"
+#include "support/boss_battle.h"
 #include "support/empty_field.h"
 
 namespace game {
@@ -117,6 +118,33 @@ TEST(Skills, IceHoldsEveryEnemyUnhurtForAWhile) {
         game.Wait(2.5);
         EXPECT_THAT(places(), testing::Pointwise(testing::Lt(), frozen));
         for (const auto& enemy : enemies) EXPECT_EQ(enemy->CurrentHp(), kHp);
+    }
+}
+
+TEST(Skills, InARaidEachButtonsSkillReachesTheMonsterThatHasWalkedFurthest) {
+    for (int element = 0; element < kSoulStoneCount; ++element) {
+        SCOPED_TRACE(element);
+        Game game = Veteran({.set = {{fmt::format("itemSkillSoulStoneList{}", element), 1}}});
+        StartBossBattle(game, BossKind::Raid);
+        SendTheDogAway(game);
+        Hub().player->SetEnabled(false);
+        game.WaitUntil("a monster", [&game] { return static_cast<bool>(game.Find<EnemyObject>()); });
+        const Ref<EnemyObject> monster = game.Find<EnemyObject>();
+        const auto x = [&monster] { return monster->object().Position().x; };
+        game.WaitUntil("it is well into the field", [&x] { return x() < 5; });
+
+        game.Press(kButton);
+        game.Wait(2.8);
+        switch (static_cast<SoulStone>(element)) {
+            case SoulStone::wind: EXPECT_GT(x(), 5); break;
+            case SoulStone::ice: {
+                const float frozenAt = x();
+                game.Wait(1);
+                EXPECT_EQ(x(), frozenAt);
+                break;
+            }
+            default: EXPECT_FALSE(monster);
+        }
     }
 }
 

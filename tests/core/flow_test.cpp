@@ -1,8 +1,8 @@
 #include "core/flow/loading_manager.h"
 #include "core/flow/pause.h"
-#include "core/languages/language_select.h"
 #include "save/cloud_payload.h"
 #include "support/game.h"
+#include "support/gated_modes.h"
 #include "texts/common.h"
 #include "texts/start.h"
 
@@ -101,13 +101,15 @@ TEST(StartUp, UnusableValuesAreRepairedAndReachableOnesStay) {
                                  {"relic6WaitTime", std::numeric_limits<float>::quiet_NaN()},
                                  {"level", 1200},
                                  {"ItemSoulStoneKey0", 12'000},
+                                 {"muteSound", -1},
                                  {"pvpWaitTime", -0.5f}}});
     const SavePlayerNewData& r = Record();
     EXPECT_EQ(std::tie(r.mountWeapon, r.buyHeightCloak, r.mountBody, r.petDragonNum), std::tuple(159, 0, 3, -1));
     EXPECT_EQ(std::tie(r.addCoin, r.initPhoneLanguageType, r.introViewCount), std::tuple(99, 2, 3));
     EXPECT_EQ(std::tie(r.gold, r.rebirth, r.dragonList[3], r.bossWaitTime, r.relic6WaitTime),
               std::tuple(0, 0, 0, 0, 0));
-    EXPECT_EQ(std::tie(r.level, r.itemSoulStoneList[0], r.pvpWaitTime), std::tuple(1200, 12'000, -0.5f));
+    EXPECT_EQ(std::tie(r.level, r.itemSoulStoneList[0], r.muteSound, r.pvpWaitTime),
+              std::tuple(1200, 12'000, -1, -0.5f));
 }
 
 TEST(StartUp, ASavedGameIsRepairedTooAndBringsItsLanguage) {
@@ -199,6 +201,17 @@ TEST(BackKey, ClosesTheTopmostThingAndThenTogglesTheExitPopup) {
     EXPECT_TRUE(game.HasQuit());
 }
 
+TEST(BackKey, LeavesARunFromItsResultWhateverElseIsOpen) {
+    Game game = Reborn();
+    EnterDungeon(game);
+    BeginRun(game);
+    IdleToTheEnd(game);
+    Hub().loadingManager->optionWindow->Show();
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(game.Scene(), SceneName::Main);
+}
+
 TEST(Pauses, PlayResumesWhenTheLastHolderHasGone) {
     Game game = Veteran();
     auto& first = AddObject(game).Add<PauseWhileShown>();
@@ -218,20 +231,20 @@ TEST(Pauses, PlayResumesWhenTheLastHolderHasGone) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(Languages, ASwitchReloadsTheSceneAndSurvivesARestart) {
+TEST(Languages, ASwitchSurvivesARestartAndCanBeUndone) {
     Game game = Veteran();
-    LocalLanguageSelect screen;
-    screen.ButtonDown(Index(PhoneLanguage::English));
-    EXPECT_FALSE(game.world().IsLoadingScene());
-
-    screen.ButtonDown(Index(PhoneLanguage::Thailand));
-    EXPECT_TRUE(game.world().IsLoadingScene());
+    const auto choose = [&game](PhoneLanguage language) {
+        game.Press("Show(Option)");
+        game.Press("Show(LocalLanguageSelect)");
+        game.Press(fmt::format("LocalLanguageSelect.ButtonDown({})", Index(language)));
+    };
+    choose(PhoneLanguage::Thailand);
     game.KillAndRestart();
-    EXPECT_EQ(Word(TextId::HeroLevelLabel), "ผู้กล้า");
+    EXPECT_TRUE(game.Shows("ผู้กล้า lv1:"));
 
-    screen.ButtonDown(Index(PhoneLanguage::English));
+    choose(PhoneLanguage::English);
     game.WaitForScene(SceneName::Main);
-    EXPECT_EQ(Word(TextId::HeroLevelLabel), "Hero");
+    EXPECT_TRUE(game.Shows("Hero lv1:"));
 }
 
 }  // namespace
