@@ -9,6 +9,8 @@
 #include "modes/tower/play_princess.h"
 #include "services/animation/pulses.h"
 #include "services/game_services/gpg_manager.h"
+#include "services/tutorial/tutorial_controllor.h"
+#include "services/tutorial/tutorial_select.h"
 #include "shops/widgets/text_exp.h"
 
 namespace game::StageCalls {
@@ -39,14 +41,19 @@ void OfferEvent(const PlayMain& stage, int type) {
 }
 
 bool IsTutorialStepShowing() {
-    return false;
+    const auto tutorial = Hub().player->tutorialControllor;
+    return tutorial && tutorial->onTutolial;
 }
 
 bool IsTutorialOffered() {
-    return false;
+    const auto question = Hub().player->tutorialSelect;
+    return question && question->onSelect;
 }
 
-void AdvanceTutorial() {}
+void AdvanceTutorial() {
+    // The settings and a video cover the tutorial's panels, which would go by unread.
+    if (!Hub().optionWindow && !Hub().isShowReward) Hub().player->tutorialControllor->ButtonDown();
+}
 
 void EnemyReachedHero() {
     if (const auto battle = Hub().player->playBossBattle) battle->GameEnd();

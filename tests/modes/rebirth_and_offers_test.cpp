@@ -58,6 +58,7 @@ TEST(Rebirth, AsksForMoreAndPaysMoreAsItGoesOn) {
 
 TEST(Rebirth, WaitsForTheTutorialAndRefusesTooLowALevel) {
     Game game = Veteran({.set = {{"level", 9}}});
+    game.Frames(1);
     game.Record().tutorialView = 0;
     game.Wait(2.5);
     EXPECT_FALSE(game.IsEnabled(kRebirthButton));

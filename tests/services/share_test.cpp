@@ -42,6 +42,7 @@ TEST(Screenshots, APictureThatCannotBeWrittenIsReported) {
 
 TEST(Screenshots, NoneIsTakenBeforeTheTutorialEndsOrKeptPastItsScene) {
     Game game = Veteran({.size = {640, 360}});
+    game.Frames(1);
     game.Record().tutorialView = 0;
     game.Press(kCamera);
     EXPECT_FALSE(FindWithTag(ShareSheet::kPictureHolder));

@@ -202,6 +202,7 @@ TEST(Book, EachPageShowsThePiecesUpToTheBestOneBought) {
 
 TEST(Book, ItStaysShutDuringTheTutorialAndTapsOnItDoNotAttack) {
     Game game = Veteran();
+    game.Frames(1);
     game.Record().tutorialView = 0;
     game.Press(kBook);
     EXPECT_FALSE(game.Find<BookPage>());

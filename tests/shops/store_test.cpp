@@ -119,6 +119,7 @@ TEST(ShopScreen, ItHidesTheBannerOnlyOnApplesFlavours) {
 
 /// Turns the record back to a step of the tutorial, without starting the tutorial itself.
 void RewindTutorial(Game& game, int step) {
+    game.Frames(1);
     game.Record().tutorialView = 0;
     game.Record().tutorialViewCount = step;
 }

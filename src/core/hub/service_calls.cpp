@@ -1,10 +1,12 @@
 #include "core/hub/service_calls.h"
 
+#include "battle/player/player.h"
 #include "core/hub/data_manager.h"
 #include "services/adverts/admob_manager.h"
 #include "services/adverts/video_ads_manager.h"
 #include "services/console/debug_window.h"
 #include "services/game_services/gpg_manager.h"
+#include "services/tutorial/tutorial_controllor.h"
 
 namespace game::ServiceCalls {
 namespace {
@@ -36,11 +38,11 @@ void ShowInterstitial() {
 }
 
 bool HasTutorial() {
-    return false;
+    return Hub().player && Hub().player->tutorialControllor;
 }
 
 bool IsTutorialStepShowing() {
-    return false;
+    return HasTutorial() && Hub().player->tutorialControllor->onTutolial;
 }
 
 void BindConsole() {

@@ -40,8 +40,8 @@ enum class Tone {
 namespace Layer {
 inline constexpr int Hud = 0;
 inline constexpr int Shop = 10;
+inline constexpr int Tutorial = 15;
 inline constexpr int Windows = 20;
-inline constexpr int Tutorial = 30;
 inline constexpr int Notices = 40;
 inline constexpr int Intro = 50;
 /// The back key asks about leaving during the intro too.

@@ -13,12 +13,14 @@
 #include "scenes/shop/book_window.h"
 #include "scenes/shop/shop_screen.h"
 #include "scenes/start/start_screens.h"
+#include "scenes/tutorial/tip_ticker.h"
+#include "scenes/tutorial/tutorial.h"
 
 namespace game {
 
 void BuildMainScene(Object& scene) {
     const MainStage stage = AddMainStage(scene);
-    AddShopScreen(stage);
+    Store& store = AddShopScreen(stage);
     AddBossEntry(stage);
     AddGatedEntries(stage);
     AddRebirth(stage);
@@ -29,6 +31,8 @@ void BuildMainScene(Object& scene) {
     AddCoupons(stage);
     AddScreenshots(stage);
     AddExitPopup(stage);
+    AddTipTicker(stage.hud);
+    AddTutorial(stage, store);
     AddStartScreens(stage.scene);
 }
 

@@ -55,7 +55,11 @@ Store::Store() {
 void Store::SetStore(int inputStore) {
     if (!TutorialAdmits(inputStore)) return;
     const bool known = inputStore >= 0 && inputStore < kGroupCount;
-    mInputStore = known ? static_cast<StoreType>(inputStore) : StoreType::PlayerState;
+    OpenGroup(known ? static_cast<StoreType>(inputStore) : StoreType::PlayerState);
+}
+
+void Store::OpenGroup(StoreType group) {
+    mInputStore = group;
     ApplyGroup();
     object().Show();
 }

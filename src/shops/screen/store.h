@@ -51,6 +51,8 @@ public:
 
     /// Opens the screen on a StoreType. The tutorial admits only the equipment, and only once it has come to that.
     void SetStore(int inputStore);
+    /// The same whatever the tutorial admits: for the tutorial itself.
+    void OpenGroup(StoreType group);
     StoreType GetStoreType() const { return mInputStore; }
     /// Selects a tab.
     void SetTopBtnImg(int idx);
