@@ -5,6 +5,8 @@
 
 #include "battle/enemies/boss_pos.h"
 #include "battle/enemies/enemy_object.h"
+#include "battle/player/player.h"
+#include "modes/boss/play_boss_battle.h"
 #include "modes/boss/wave.h"
 #include "support/adverts.h"
 
@@ -211,10 +213,20 @@ TEST(GateSiege, EachWaveBreaksItsGateOnceAndTheNextIsLarger) {
         "the next wave", [&] { return game.Shows("WAVE 2 - 15"); }, 1);
     game.AttackUntil("its last monster", [&] { return game.Shows("WAVE 2 - 0"); });
     EXPECT_EQ(Hub().stageGetDerad, 100);
+}
 
-    game.WaitUntil("a monster gets through", IsOver);
-    game.Wait(10);
-    EXPECT_TRUE(game.Shows(fmt::format("Derad: {}", Hub().stageGetDerad)));
+TEST(GateSiege, AGateThatFallsBehindTheResultIsPaidToo) {
+    Game game = Veteran();
+    StartBossBattle(game, BossKind::Siege);
+    game.AttackUntil("one monster is left", [&] { return game.Shows("WAVE 1 - 1") && !game.Shows("WAVE 1 - 10"); });
+    Hub().player->playBossBattle->GameEnd();
+    EXPECT_TRUE(game.Shows("Derad: 0"));
+    game.Wait(20);
+    EXPECT_TRUE(game.Shows("WAVE 2 - 15")) << "but no monster of the next wave comes";
+
+    const std::int64_t before = game.Record().derad;
+    game.Press(ResultButton(BossKind::Siege, "ExitReward"));
+    EXPECT_EQ(game.Record().derad - before, 50);
 }
 
 TEST(GateSiege, WavesGrowByRow) {

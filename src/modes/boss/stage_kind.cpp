@@ -58,8 +58,6 @@ Routine PlayBossBattle::SpawnStageMonster(int idx) {
     while (Hub().gamePlaying) {
         const float wait = Random::Range(row.timeMin + spawner.timeShift / 2, row.timeMax + spawner.timeShift);
         co_await Seconds(wait);
-        // The result is up by now, and no gate may fall behind it.
-        if (!Hub().gamePlaying) break;
         SetHP(spawner.weight);
         EnemyObject& monster = SpawnOnRoad(idx, kGateX);
         monster.SetAddRunSpeed(spawner.speedBonus);

@@ -18,6 +18,11 @@ constexpr std::size_t kLongEggText = 4;
 constexpr float kShortTextStep = 39;
 constexpr float kLongTextStep = 30;
 
+/// The save that begins a change of scene pays, while the window may still be up.
+bool IsPaid() {
+    return !Record().owed;
+}
+
 std::string RewardLine(int labelId, std::int64_t amount) {
     return Word(labelId) + ": " + AddingCommaToNumber(amount);
 }
@@ -26,19 +31,20 @@ std::string RewardLine(int labelId, std::int64_t amount) {
 
 const BossResultPopup::Offer BossResultPopup::kDouble{1, 2, TextId::BossVideoDouble};
 
-void BossResultPopup::Open(const Prize& prize, const Offer& offer) {
-    mPrize = prize;
+void BossResultPopup::Open(const Offer& offer) {
     mOffer = offer;
     object().Show();
-    Promise(offer.plain);
+    Promise();
     buttonText->Set(Word(offer.textId));
 }
 
-void BossResultPopup::Promise(int multiplier) {
-    const Prize prize{.exp = SaturatingMultiply(mPrize.exp, multiplier),
-                      .gold = SaturatingMultiply(mPrize.gold, multiplier),
-                      .derad = SaturatingMultiply(mPrize.derad, multiplier),
-                      .eggs = SaturatingMultiply(mPrize.eggs, multiplier)};
+void BossResultPopup::Promise() {
+    const Prize won = Winnings();
+    const int multiplier = mShowAds ? mOffer.afterVideo : mOffer.plain;
+    const Prize prize{.exp = SaturatingMultiply(won.exp, multiplier),
+                      .gold = SaturatingMultiply(won.gold, multiplier),
+                      .derad = SaturatingMultiply(won.derad, multiplier),
+                      .eggs = SaturatingMultiply(won.eggs, multiplier)};
     PromisePrize(prize);
     Display(prize);
 }
@@ -46,24 +52,24 @@ void BossResultPopup::Promise(int multiplier) {
 void BossResultPopup::showAds() {
     if (mShowAds) {
         ExitReward();
-        return;
+    } else {
+        buttonText->Set(Word(TextId::BossVideoRequested));
+        Hub().videoAdsManager->ShowAds(*this, &BossResultPopup::RewardSuc);
     }
     PlaySound(SoundName::btnClick);
-    buttonText->Set(Word(TextId::BossVideoRequested));
-    Hub().videoAdsManager->ShowAds(*this, &BossResultPopup::RewardSuc);
 }
 
 void BossResultPopup::RewardSuc() {
-    // A window on its way out has paid already.
-    if (!Record().owed) return;
+    if (IsPaid()) return;
     mShowAds = true;
-    Promise(mOffer.afterVideo);
+    Promise();
     buttonText->Set(Word(TextId::BossVideoPaid));
     buttonIcon->sprite = collectIcon;
     ChangeBtnImg(*videoButton, collectLook);
 }
 
 void BossResultPopup::ExitReward() {
+    if (!IsPaid()) Promise();
     object().Hide();
     PlaySound(SoundName::btnClick);
     LoadScene(SceneName::Main);
@@ -76,13 +82,21 @@ void BossBattleClearPopupWindow::OnShow() {
 
 void BossBattleClearPopupWindow::Win(std::int64_t gold, std::int64_t force) {
     static constexpr Offer kTripleAWin{2, 6, TextId::BossVideoTriple};
+    mGold = gold;
+    mForce = force;
     titleSuccessText->Show();
-    Open({.exp = force, .gold = gold / kRaidGoldDivisor}, kTripleAWin);
+    Open(kTripleAWin);
 }
 
 void BossBattleClearPopupWindow::Lose(std::int64_t gold, std::int64_t force) {
+    mGold = gold;
+    mForce = force;
     titleFailText->Show();
-    Open({.exp = force, .gold = gold / kRaidGoldDivisor}, kDouble);
+    Open(kDouble);
+}
+
+Prize BossBattleClearPopupWindow::Winnings() const {
+    return {.exp = mForce, .gold = mGold / kRaidGoldDivisor};
 }
 
 void BossBattleClearPopupWindow::Display(const Prize& prize) {
@@ -91,7 +105,13 @@ void BossBattleClearPopupWindow::Display(const Prize& prize) {
 }
 
 void BossBattleStageClearPopUpWindow::GameEnd(std::int64_t gold) {
-    Open({.gold = gold / kSiegeGoldDivisor, .derad = Hub().stageGetDerad}, kDouble);
+    mGold = gold;
+    Open(kDouble);
+}
+
+/// A monster that was on its way as the run ended may still bring a gate down.
+Prize BossBattleStageClearPopUpWindow::Winnings() const {
+    return {.gold = mGold / kSiegeGoldDivisor, .derad = Hub().stageGetDerad};
 }
 
 void BossBattleStageClearPopUpWindow::Display(const Prize& prize) {
@@ -100,7 +120,8 @@ void BossBattleStageClearPopUpWindow::Display(const Prize& prize) {
 }
 
 void BossBattleDragonClearPopUpWindow::GameEnd(std::int64_t egg) {
-    Open({.eggs = egg}, kDouble);
+    mEgg = egg;
+    Open(kDouble);
 }
 
 void BossBattleDragonClearPopUpWindow::Display(const Prize& prize) {

@@ -30,14 +30,16 @@ protected:
 
     static const Offer kDouble;
 
-    void Open(const Prize& prize, const Offer& offer);
+    void Open(const Offer& offer);
 
 private:
     void OnHide() override { PayPromisedPrize(); }
-    void Promise(int multiplier);
+    /// Works the prize out afresh, owes it to the player, and shows it.
+    void Promise();
+    /// What the run has earned, before it is multiplied.
+    virtual Prize Winnings() const = 0;
     virtual void Display(const Prize& prize) = 0;
 
-    Prize mPrize;
     Offer mOffer{};
     /// The video has been watched to the end.
     bool mShowAds = false;
@@ -57,7 +59,11 @@ public:
 
 private:
     void OnShow() override;
+    Prize Winnings() const override;
     void Display(const Prize& prize) override;
+
+    std::int64_t mGold = 0;
+    std::int64_t mForce = 0;
 };
 
 /// Ends a gate siege, with Derad and gold.
@@ -69,7 +75,10 @@ public:
     void GameEnd(std::int64_t gold);
 
 private:
+    Prize Winnings() const override;
     void Display(const Prize& prize) override;
+
+    std::int64_t mGold = 0;
 };
 
 /// Ends a dragon hunt, with eggs.
@@ -82,7 +91,10 @@ public:
     void GameEnd(std::int64_t egg);
 
 private:
+    Prize Winnings() const override { return {.eggs = mEgg}; }
     void Display(const Prize& prize) override;
+
+    std::int64_t mEgg = 0;
 };
 
 }  // namespace game
