@@ -193,6 +193,7 @@ TEST(Tower, AReplayThatWasNotTakenWaitsForTheNextLoss) {
     IdleToTheEnd(game);
     game.Press(kVideo);
     WatchVideo(game);
+    EXPECT_THAT(game.Texts(), Contains("Try again"));
     game.Record().princessWaitTime = 0;
     game.Back();
     game.WaitForScene(SceneName::Main);
@@ -201,7 +202,7 @@ TEST(Tower, AReplayThatWasNotTakenWaitsForTheNextLoss) {
     BeginRun(game);
     IdleToTheEnd(game);
     EXPECT_FALSE(game.HasButton(kVideo));
-    EXPECT_THAT(game.Texts(), Contains("Try again"));
+    EXPECT_THAT(game.Texts(), Contains("OK"));
     game.Press(kOnward);
     game.WaitForButton("PrincessPopUpWindow.ButtonDown");
 }

@@ -13,10 +13,10 @@ void PrincessClearPopUpWindow::Win() {
 }
 
 void PrincessClearPopUpWindow::Lose() {
-    Open(false, *LoseObj, TextId::TowerLeave, TextId::TowerVideoRetry);
+    Open(false, *LoseObj, TextId::TowerAcceptLoss, TextId::TowerVideoRetry);
     coin = Hub().goldWall;
     Pay(1);
-    if (Hub().replayPrincess) OfferReplay();
+    if (Hub().replayPrincess) WithdrawVideo();
 }
 
 void PrincessClearPopUpWindow::BackPlayMainState() {
@@ -33,11 +33,11 @@ void PrincessClearPopUpWindow::BackPlayMainState() {
 void PrincessClearPopUpWindow::RewardSuc() {
     if (winGame) {
         Pay(2);
-        WithdrawVideo();
     } else {
         Hub().replayPrincess = true;
-        OfferReplay();
+        LeftButtonT->Set(Word(TextId::TowerRetry));
     }
+    WithdrawVideo();
 }
 
 void PrincessClearPopUpWindow::Pay(int payment) {
@@ -46,11 +46,6 @@ void PrincessClearPopUpWindow::Pay(int payment) {
     const std::string total = AddingCommaToNumber(SaturatingMultiply(coin, payment));
     (winGame ? winText : loseGetCoinText)
         ->Set(Word(TextId::TowerPrizeBefore) + " " + total + Word(TextId::TowerPrizeAfter));
-}
-
-void PrincessClearPopUpWindow::OfferReplay() {
-    LeftButtonT->Set(Word(TextId::TowerRetry));
-    WithdrawVideo();
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ public:
 private:
     /// Pays `coin`, and shows the total of that many payments.
     void Pay(int payment);
-    void OfferReplay();
 };
 
 }  // namespace game
