@@ -145,8 +145,8 @@ TEST(Rebirth, IsPaidOnceHoweverItsScreenGoes) {
         },
         [](Game& game) {
             const std::string savedGame = WriteCloudPayload(game.Record());
-            game.Press(kLeave);
             EXPECT_TRUE(Hub().LoadCloudPayload(savedGame));
+            game.Press(kLeave);
         },
     };
     for (const auto& leave : ways) {

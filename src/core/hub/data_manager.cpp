@@ -57,6 +57,7 @@ void DataManager::LoadPlayerData() {
 
 bool DataManager::LoadCloudPayload(std::string payload) {
     if (!ReadCloudPayload(std::move(payload), savePlayerData)) return false;
+    savePlayerData.owed = nullptr;
     RepairRecord(savePlayerData);
     return true;
 }
