@@ -20,10 +20,13 @@ ParticleEmitter::Settings Rubble(int count, Vec2 area) {
     return rubble;
 }
 
-/// Hidden, since the lower floors may be made from her template too.
-Object& AddPrincess(Object& wall, Vec3 alcove) {
+/// With her chamber, which covers the wall. Hidden, since the lower floors may be made from her template too.
+Object& AddPrincess(Object& wall) {
+    const Sprite chamber = LoadSprite("tower/top");
+    const Vec3 alcove = chamber.MarkAt("princess").position;
     auto& princess = wall.AddChild("Princess").Add<Princess>();
     princess.object().Hide();
+    princess.object().Add<SpriteRenderer>(chamber);
     princess.princessImg = AddAnimation(princess.object(), Looping("princess/idle", 0.4f), alcove, 1).object();
 
     Object& call = princess.object().AddChild("Call", alcove + Vec3(1, 1.25f, 0));
@@ -40,11 +43,11 @@ Template WallTemplate(std::string_view picture, const char* name, bool withPrinc
                 wall.Add<SpriteRenderer>(sprite);
                 auto& enemy = wall.Add<EnemyObject>(name);
                 enemy.onDeath = [collapse, &wall] { Instantiate(collapse, wall.Position()); };
+                if (withPrincess) enemy.princess = AddPrincess(wall);
                 enemy.brokenWall = wall.Add<BrokenWall>();
                 for (const Sprite& crack : cracks) {
                     enemy.brokenWall->list.emplace_back(wall.AddChild("Crack").Add<SpriteRenderer>(crack).object());
                 }
-                if (withPrincess) enemy.princess = AddPrincess(wall, sprite.MarkAt("princess").position);
             }};
 }
 
@@ -71,7 +74,7 @@ DoorEnemy& AddDoor(Object& scene, Vec3 feet) {
 std::vector<Template> WallTemplates() {
     return {WallTemplate("tower/wall_0", EnemyName::Wall), WallTemplate("tower/wall_1", EnemyName::Wall),
             WallTemplate("tower/wall_2", EnemyName::Wall), WallTemplate("tower/gold_wall", EnemyName::GoldWall),
-            WallTemplate("tower/top", EnemyName::Wall, true)};
+            WallTemplate("tower/wall_3", EnemyName::Wall, true)};
 }
 
 EnemyObject& AddTreasureMonster(Object& scene, Vec3 feet) {
