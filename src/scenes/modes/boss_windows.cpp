@@ -17,12 +17,11 @@ HelpPage BossHelp(int titleId, HelpPage::Step goal) {
             {{{"modes/tap_to_attack", TextId::BossHelpTap}, goal, {"modes/stones_to_skills", TextId::BossHelpSkills}}}};
 }
 
-void AddResultButtons(const Window& window, BossResultPopup& popup) {
-    Object& row = AddButtonRow(window);
-    const ResultButton leave = AddLeaveButton(row, Calls(popup, "ExitReward", &BossResultPopup::ExitReward));
+void AddResultButtons(const ResultWindow& window, BossResultPopup& popup) {
+    const ResultButton leave = AddLeaveButton(window, Calls(popup, "ExitReward", &BossResultPopup::ExitReward));
     leave.caption.object().Add<LocalText>(TextId::ResultLeave);
 
-    const ResultButton video = AddVideoButton(row, Calls(popup, "showAds", &BossResultPopup::showAds));
+    const ResultButton video = AddVideoButton(window, Calls(popup, "showAds", &BossResultPopup::showAds));
     popup.videoButton = video.button;
     popup.buttonText = video.caption;
     popup.buttonIcon = video.button.object().Child(0).Find<Image>();
@@ -31,7 +30,7 @@ void AddResultButtons(const Window& window, BossResultPopup& popup) {
 }
 
 BossBattleClearPopupWindow& AddRaidResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Raid result");
+    const ResultWindow window = AddResultWindow(windows, "Raid result");
     auto& popup = window.root.Add<BossBattleClearPopupWindow>();
     popup.titleSuccessText = AddOutcome(window, {Mood::Triumph, TextId::ResultVictory, TextId::BossRaidWon});
     popup.titleFailText =
@@ -44,7 +43,7 @@ BossBattleClearPopupWindow& AddRaidResult(Object& windows) {
 }
 
 BossBattleStageClearPopUpWindow& AddSiegeResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Siege result");
+    const ResultWindow window = AddResultWindow(windows, "Siege result");
     auto& popup = window.root.Add<BossBattleStageClearPopUpWindow>();
     AddOutcome(window, {Mood::Triumph, TextId::GateSiegeOver, TextId::GateSiegeSpoils, "modes/broken_gate"}).Show();
     Object& rewards = AddRewardList(window.body);
@@ -55,7 +54,7 @@ BossBattleStageClearPopUpWindow& AddSiegeResult(Object& windows) {
 }
 
 BossBattleDragonClearPopUpWindow& AddHuntResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Hunt result");
+    const ResultWindow window = AddResultWindow(windows, "Hunt result");
     auto& popup = window.root.Add<BossBattleDragonClearPopUpWindow>();
     AddOutcome(window, {Mood::Triumph, TextId::DragonHuntOver, TextId::DragonHuntSpoils, "modes/clutch"}).Show();
     Object& well = *AddRewardList(window.body).parent();

@@ -81,7 +81,7 @@ void AddCountdown(const Stage& stage, PlayerAI& opponent) {
 }
 
 PvpClearPopupWIndow& AddResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Result");
+    const ResultWindow window = AddResultWindow(windows, "Result");
     auto& result = window.root.Add<PvpClearPopupWIndow>();
     const auto addLines = [](Object& outcome, Ref<Text>& gold, Ref<Text>& points) {
         Object& list = AddRewardList(outcome);

@@ -36,7 +36,7 @@ void AddMonster(Object& scene) {
 }
 
 DeradClearPopUpWindow& AddResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Result");
+    const ResultWindow window = AddResultWindow(windows, "Result");
     auto& result = window.root.Add<DeradClearPopUpWindow>();
     AddOutcome(window, {Mood::Triumph, TextId::DungeonOverTitle, TextId::DungeonOver, "modes/loot"}).Show();
 
@@ -47,9 +47,7 @@ DeradClearPopUpWindow& AddResult(Object& windows) {
     relic.Add<LocalText>(TextId::DungeonRelic);
     result.relicStoneText = relic.parent();
 
-    AddLeaveButton(AddButtonRow(window), LoadsScene(SceneName::Main))
-        .caption.object()
-        .Add<LocalText>(TextId::ResultLeave);
+    AddLeaveButton(window, LoadsScene(SceneName::Main)).caption.object().Add<LocalText>(TextId::ResultLeave);
     return result;
 }
 

@@ -6,10 +6,9 @@ namespace game {
 
 /// Gives a GoldResultPopup the button that leads on, and the one for its video.
 template <class Popup>
-void AddGoldResultButtons(const Window& window, Popup& result) {
-    Object& row = AddButtonRow(window);
-    result.LeftButtonT = AddLeaveButton(row, Calls(result, "BackPlayMainState", &Popup::BackPlayMainState)).caption;
-    const ResultButton video = AddVideoButton(row, Calls(result, "Reward", &Popup::Reward));
+void AddGoldResultButtons(const ResultWindow& window, Popup& result) {
+    result.LeftButtonT = AddLeaveButton(window, Calls(result, "BackPlayMainState", &Popup::BackPlayMainState)).caption;
+    const ResultButton video = AddVideoButton(window, Calls(result, "Reward", &Popup::Reward));
     result.RightButton = video.button;
     result.RightButtonT = video.caption;
 }

@@ -1,8 +1,8 @@
 #include "scenes/modes/rating_screens.h"
 
 #include "core/hub/duel_tiers.h"
+#include "core/languages/local_text.h"
 #include "core/numbers/number_text.h"
-#include "core/sound/sound_play.h"
 #include "engine/draw/particle_emitter.h"
 #include "modes/rating/pvp_rating_guage.h"
 #include "modes/rating/pvp_symbol_select.h"
@@ -80,14 +80,14 @@ Object& AddTiersWindow(Object& windows) {
 }
 
 Object& AddSeasonWindow(Object& windows, PvpSymbolSelect& mainEmblem) {
-    const Window window = AddResultWindow(windows, "Season reward");
+    const ResultWindow window = AddResultWindow(windows, "Season reward");
     auto& season = window.root.Add<PvpSeasonRewardPopup>();
     season.pvpSymbolSelect = mainEmblem;
     AddOutcome(window, {Mood::Triumph, TextId::SeasonTitle, TextId::SeasonOver}).Show();
     Object& list = AddRewardList(window.body);
     AddStanding(list, Place::Centred({480, 104}));
     season.explain = AddRewardLine(list, "icons/gift");
-    AddTextButton(AddButtonRow(window), kWindowButton, Tone::Green, TextId::SeasonCollect, Hides(window.root));
+    AddLeaveButton(window, Hides(window.root), Tone::Green).caption.object().Add<LocalText>(TextId::SeasonCollect);
     return window.root;
 }
 
@@ -103,7 +103,7 @@ void AddStanding(Object& parent, const Place& place) {
     const Place trough = Place::BottomStrip(lineHeight * 0.15f, lineHeight * 0.8f);
     rating.guage = AddGauge(lines, trough, GaugeColour::Gold);
     rating.guage->SetFill(0);
-    rating.guageText = AddLabel(lines, trough, OnColour(lineHeight * 0.52f));
+    rating.guageText = AddLabel(lines, trough, OnColour(std::max(lineHeight * 0.52f, 19.f)));
 
     PvpSymbolSelect& emblem = AddEmblem(standing, Place::LeftStrip(0, height));
     emblem.titleText =

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/sound/sound_play.h"
+#include "core/ui/stray_tap_guard.h"
 #include "services/animation/movers.h"
 
 namespace game {
@@ -14,15 +15,26 @@ constexpr int kConfettiCount = 120;
 constexpr std::array kConfettiColours{Colour::Rgb(0xff5d5d), Colour::Rgb(0xffd23e), Colour::Rgb(0x6fd65a),
                                       Colour::Rgb(0x55b8ff), Colour::Rgb(0xc084ff)};
 
+/// Lets the confetti go as its outcome is shown.
+class Celebration : public Component {
+public:
+    Ref<Object> confetti;
+
+private:
+    void OnShow() override { confetti->Show(); }
+};
+
 /// From `low` to `high`, scattered by the seed.
 float Scattered(int seed, int low, int high) {
     return static_cast<float>(low + static_cast<int>(Scatter(seed) % (high - low)));
 }
 
-/// The pieces wait above the tallest screen, and come down one after another.
-void AddConfetti(Object& parent) {
+/// Hidden. The pieces wait above the tallest screen, and come down one after another.
+Object& AddConfetti(Object& parent) {
+    Object& confetti = AddElement(parent, "Confetti");
+    confetti.Hide();
     for (int i = 0; i < kConfettiCount; ++i) {
-        Image& image = AddImage(parent, Place::Centred(Vec2(Scattered(4 * i, 20, 34))), "effects/confetti",
+        Image& image = AddImage(confetti, Place::Centred(Vec2(Scattered(4 * i, 20, 34))), "effects/confetti",
                                 kConfettiColours[i % kConfettiColours.size()]);
         image.SetEnabled(false);
         image.object().Add<Spin>(Scattered(4 * i + 1, -360, 360));
@@ -30,6 +42,7 @@ void AddConfetti(Object& parent) {
         piece.img = image;
         piece.pos = {Scattered(4 * i + 2, -800, 800), Scattered(4 * i + 3, 490, 1100), 0};
     }
+    return confetti;
 }
 
 void AddEmblem(Object& outcome, const OutcomeLook& look) {
@@ -41,13 +54,25 @@ void AddEmblem(Object& outcome, const OutcomeLook& look) {
     if (!won) AddImage(ground, Place::At(Anchor::Top, {0, -8}, {170, 110}), "modes/rain_cloud");
 }
 
-}  // namespace
-
-Window AddResultWindow(Object& parent, std::string name) {
-    return AddWindow(parent, std::move(name), Place::Centred({880, 460}, {0, -14}));
+Button& AddGuardedButton(const ResultWindow& window, float width, Tone tone, Press press) {
+    press.action = [guard = Ref(window.guard), action = std::move(press.action)] {
+        if (!guard->IsTapStray()) action();
+    };
+    return AddButton(window.buttonRow, Place::Centred({width, 72}), tone, std::move(press));
 }
 
-Object& AddOutcome(const Window& window, const OutcomeLook& look) {
+}  // namespace
+
+ResultWindow AddResultWindow(Object& parent, std::string name) {
+    const Window window = AddWindow(parent, std::move(name), Place::Centred({880, 460}, {0, -14}));
+    Object& confetti = AddConfetti(window.root);
+    window.frame.BringToFront();
+    auto& guard = parent.Add<StrayTapGuard>();
+    guard.window = window.root;
+    return {window, confetti, AddButtonRow(window), guard};
+}
+
+Object& AddOutcome(const ResultWindow& window, const OutcomeLook& look) {
     const bool won = look.mood == Mood::Triumph;
     Object& outcome = AddElement(window.frame, "Outcome", window.body.Find<Rect>()->GetPlace());
     outcome.Hide();
@@ -59,7 +84,7 @@ Object& AddOutcome(const Window& window, const OutcomeLook& look) {
     AddEmblem(outcome, look);
     AddLabel(outcome, Place::At(Anchor::TopLeft, {kTextColumn, -8}, {506, 76}), OnParchment(25).Wrapped(),
              look.explanationId);
-    if (won) AddConfetti(outcome);
+    if (won) outcome.Add<Celebration>().confetti = window.confetti;
     return outcome;
 }
 
@@ -74,13 +99,13 @@ Text& AddRewardLine(Object& list, std::string_view icon) {
     return AddLabel(line, Place::Fill({.left = 66, .right = 20}), OnColour(28).Left().ShrinkingTo(0.4f));
 }
 
-ResultButton AddLeaveButton(Object& row, Press press) {
-    Button& button = AddButton(row, Place::Centred({280, 72}), Tone::Gold, std::move(press));
+ResultButton AddLeaveButton(const ResultWindow& window, Press press, Tone tone) {
+    Button& button = AddGuardedButton(window, 280, tone, std::move(press));
     return {button, AddCaption(button)};
 }
 
-ResultButton AddVideoButton(Object& row, Press press) {
-    Button& button = AddButton(row, Place::Centred({380, 72}), Tone::Violet, std::move(press));
+ResultButton AddVideoButton(const ResultWindow& window, Press press) {
+    Button& button = AddGuardedButton(window, 380, Tone::Violet, std::move(press));
     return {button, AddCaption(button, "icons/video")};
 }
 

@@ -6,8 +6,18 @@
 
 namespace game {
 
+class StrayTapGuard;
+
+struct ResultWindow : Window {
+    /// Falls behind the frame, where it hides no figure.
+    Object& confetti;
+    /// Centres the button that is left when the other is hidden.
+    Object& buttonRow;
+    StrayTapGuard& guard;
+};
+
 /// Empty and hidden. The ResultPopup goes on its root.
-Window AddResultWindow(Object& parent, std::string name);
+ResultWindow AddResultWindow(Object& parent, std::string name);
 
 enum class Mood {
     Triumph,  ///< rays, confetti and a fanfare
@@ -24,7 +34,7 @@ struct OutcomeLook {
 };
 
 /// A hidden panel over the window's body, with its own title. Showing it plays its sound.
-Object& AddOutcome(const Window& window, const OutcomeLook& look);
+Object& AddOutcome(const ResultWindow& window, const OutcomeLook& look);
 
 /// A well for up to three reward lines: in an outcome, or in the window's body if all outcomes share it.
 Object& AddRewardList(Object& parent);
@@ -37,8 +47,8 @@ struct ResultButton {
     Text& caption;
 };
 
-/// Both go in the row that AddButtonRow makes, which centres the one that is left when the other is hidden.
-ResultButton AddLeaveButton(Object& row, Press press);
-ResultButton AddVideoButton(Object& row, Press press);
+/// Neither answers to a tap that was meant as an attack.
+ResultButton AddLeaveButton(const ResultWindow& window, Press press, Tone tone = Tone::Gold);
+ResultButton AddVideoButton(const ResultWindow& window, Press press);
 
 }  // namespace game

@@ -46,7 +46,7 @@ Text& AddPrize(Object& outcome) {
 }
 
 PrincessClearPopUpWindow& AddResult(Object& windows) {
-    const Window window = AddResultWindow(windows, "Result");
+    const ResultWindow window = AddResultWindow(windows, "Result");
     auto& result = window.root.Add<PrincessClearPopUpWindow>();
     result.WinObj = AddOutcome(window, {Mood::Triumph, TextId::TowerWonTitle, TextId::TowerWon, "princess/cheer_1"});
     result.WinObjHard =
