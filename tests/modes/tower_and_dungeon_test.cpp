@@ -1,15 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 #include "battle/enemies/enemy_object.h"
 #include "battle/player/player.h"
-#include "core/gpgs_ids.h"
 #include "modes/tower/play_princess.h"
 #include "modes/tower/princess.h"
-#include "platform/device.h"
-#include "platform/game_services/local/local_game_services.h"
-#include "services/game_services/gpg_manager.h"
 #include "support/adverts.h"
 #include "support/gated_modes.h"
 
@@ -17,7 +12,6 @@ namespace game {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 
 constexpr const char* kOnward = "PrincessClearPopUpWindow.BackPlayMainState";
 constexpr const char* kVideo = "PrincessClearPopUpWindow.Reward";
@@ -31,11 +25,6 @@ Game Climber(TowerKind kind = TowerKind::Normal) {
     BeginRun(game);
     game.Record().gold = 0;
     return game;
-}
-
-/// The run was set up against the starting weapon, so with the best one a single hit breaks anything.
-void TakeTheBestWeapon() {
-    Record().buyHeightWeapon = static_cast<int>(Hub().weaponData.list.size()) - 1;
 }
 
 std::string CarriedOff(std::int64_t gold) {
@@ -292,97 +281,6 @@ TEST(TowerAndDungeon, LeavingAtAnyMomentKeepsWhatWasPaidAndNothingElse) {
             EXPECT_EQ(game.Record().gold, exit.tower && exit.moment >= Result ? kHardPrize : 0);
             EXPECT_EQ(game.Record().derad, derad);
             EXPECT_GT(exit.tower ? game.Record().princessWaitTime : game.Record().dungeonWaitTime, 590);
-        }
-    }
-}
-
-TEST(GatedModes, AchievementsComeAtTheirCounts) {
-    struct Case {
-        const char* achievement;
-        const char* counter;
-        int before;
-        bool unlocks;
-        void (*enter)(Game&);
-    };
-    const auto solo = [](Game& game) { EnterDuel(game); };
-    const auto guild = [](Game& game) { EnterDuel(game, DuelKind::Guild); };
-    const auto tower = [](Game& game) { EnterTower(game); };
-    using namespace GPGSIds;
-    for (const Case& run : {Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 98, false, solo},
-                            Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 99, true, solo},
-                            Case{achievement_win_100_pvp_guilds, "pvPGuildWinNum", 99, true, guild},
-                            Case{achievement_successful_rescue_princess, "princessWinNum", 0, true, tower},
-                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 499, false, EnterDungeon},
-                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 500, true, EnterDungeon}}) {
-        Game game = Reborn({.set = {{run.counter, run.before}}});
-        run.enter(game);
-        BeginRun(game);
-        TakeTheBestWeapon();
-        FightToTheEnd(game);
-        EXPECT_EQ(game.device().Get<platform::LocalGameServices>().IsUnlocked(ServiceId(run.achievement)), run.unlocks)
-            << run.counter << " from " << run.before;
-    }
-}
-
-/// In each language, and on a screen of each shape, with the longest sums.
-TEST(GatedModes, EveryWindowFits) {
-    constexpr std::array kScreens{Vec2(1024, 768), Vec2(1560, 720), Vec2(1280, 720)};
-    for (int language = 0; language < kLanguageCount; ++language) {
-        Game game = Reborn({.set = {{"initPhoneLanguage", true},
-                                    {"initPhoneLanguageType", language},
-                                    {"gold", kCurrencyCap / 2},
-                                    {"pvpIDPopupWindow", 0},
-                                    {"pvpRating", 7500},
-                                    {"pvpSeasonSitIn", true},
-                                    {"pvpSeasonMonth", 4}},
-                            .size = kScreens.at(language)});
-        const auto look = [&](std::string_view window) {
-            game.Wait(1.1);
-            EXPECT_THAT(game.Problems(), IsEmpty()) << window << " in language " << language;
-        };
-        const auto goBack = [&] {
-            game.Back();
-            game.WaitForScene(SceneName::Main);
-        };
-        look("season");
-        game.Back();
-        for (const char* button : {"PvpSymbolSelect.ButtonDown", "BtnPrincess.ButtonDown"}) {
-            game.Press(button);
-            look(button);
-            game.Back();
-        }
-        game.Press("BtnPvp.ButtonDown");
-        game.Press("IdInputPopupWindow.ButtonDown");
-        game.Type(std::string(64, 'W'));
-        look("nickname");
-        for (const char* button : {"IdInputPopupWindow.Succes", "BattleEventWindow.ButtonDownNomal"}) {
-            game.Press(button);
-            look(button);
-        }
-        game.WaitForScene(SceneName::Duel);
-        look("countdown");
-        BeginRun(game);
-        FightToTheEnd(game);
-        look("duel result");
-        goBack();
-
-        EnterDungeon(game);
-        look("dungeon help");
-        BeginRun(game);
-        IdleToTheEnd(game);
-        look("dungeon result");
-        goBack();
-
-        EnterTower(game, TowerKind::Hard);
-        look("tower help");
-        BeginRun(game);
-        TakeTheBestWeapon();
-        FightToTheEnd(game);
-        look("tower result");
-        game.Press(kOnward);
-        while (game.HasButton(kTurnPage)) {
-            look("ending");
-            game.Press(kTurnPage);
         }
     }
 }

@@ -42,6 +42,10 @@ void BeginRun(Game& game) {
     game.WaitUntil("play begins", [] { return Time::Scale() > 0; });
 }
 
+void TakeTheBestWeapon() {
+    Record().buyHeightWeapon = static_cast<int>(Hub().weaponData.list.size()) - 1;
+}
+
 void FightToTheEnd(Game& game) {
     game.WaitUntil("the run ends", [&] {
         if (Hub().gamePlaying) game.Attack(1, Game::kMostTapsPerSecond);

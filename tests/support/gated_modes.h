@@ -20,6 +20,8 @@ void EnterDungeon(Game& game);
 
 /// Closes the help or sits out the countdown.
 void BeginRun(Game& game);
+/// A run is set up against the weapon held as it starts, so with the best one a single hit then breaks anything.
+void TakeTheBestWeapon();
 /// Taps as fast as a finger can, or not at all, until the result is up and the last shots have landed.
 void FightToTheEnd(Game& game);
 void IdleToTheEnd(Game& game);

@@ -1,0 +1,320 @@
+// What the modes' results have in common: videos, interstitials, achievements and the windows themselves.
+
+#include <array>
+#include <set>
+
+#include "core/gpgs_ids.h"
+#include "modes/rebirth/isang_mang_window.h"
+#include "platform/device.h"
+#include "platform/game_services/local/local_game_services.h"
+#include "services/game_services/gpg_manager.h"
+#include "support/adverts.h"
+#include "support/boss_battle.h"
+#include "support/gated_modes.h"
+#include "texts/duel_tower_dungeon.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Video { NotAsked, Skipped, Finished };
+
+struct Pairing {
+    bool won;
+    Video video;
+};
+
+constexpr std::array kPairings{Pairing{true, Video::NotAsked}, Pairing{true, Video::Skipped},
+                               Pairing{true, Video::Finished}, Pairing{false, Video::NotAsked},
+                               Pairing{false, Video::Skipped}, Pairing{false, Video::Finished}};
+
+void EndRun(Game& game, bool won) {
+    if (won) TakeTheBestWeapon();
+    (won ? FightToTheEnd : IdleToTheEnd)(game);
+}
+
+/// Only a finished video takes its button away.
+void AnswerOffer(Game& game, const std::string& button, Video video) {
+    if (video != Video::NotAsked) {
+        game.Press(button);
+        (video == Video::Finished ? WatchVideo : SkipVideo)(game);
+        game.Frames(2);
+    }
+    EXPECT_EQ(game.HasButton(button), video != Video::Finished);
+}
+
+/// With every mode open again.
+void GoBack(Game& game) {
+    PlayerFields& record = game.Record();
+    record.bossWaitTime = record.pvpWaitTime = record.princessWaitTime = record.dungeonWaitTime = 0;
+    game.Back();
+    game.WaitForScene(SceneName::Main);
+}
+
+void EnterRaid(Game& game) {
+    EnterBossBattle(game, BossKind::Raid);
+}
+
+void LoseARaid(Game& game) {
+    StartBossBattle(game, BossKind::Raid);
+    IdleToTheEnd(game);
+}
+
+bool IsUnlocked(const Game& game, const char* achievement) {
+    return game.device().Get<platform::LocalGameServices>().IsUnlocked(ServiceId(achievement));
+}
+
+TEST(Results, ADuelOfEitherKindSettlesByItsOutcomeAndItsVideo) {
+    for (const DuelKind kind : {DuelKind::Solo, DuelKind::Guild}) {
+        for (const Pairing& run : kPairings) {
+            SCOPED_TRACE(fmt::format("kind {}, won {}, video {}", Index(kind), run.won, Index(run.video)));
+            Game game = Reborn({.set = {{"level", 120}, {"pvpRating", 2600}}});
+            EnterDuel(game, kind);
+            BeginRun(game);
+            game.Record().gold = 10'000;
+            EndRun(game, run.won);
+            AnswerOffer(game, "PvpClearPopupWIndow.Reward", run.video);
+            game.Press("PvpClearPopupWIndow.BackPlayMainState");
+            game.WaitForScene(SceneName::Main);
+
+            const PlayerFields& record = game.Record();
+            const int payments = run.video == Video::Finished ? 2 : 1;
+            EXPECT_EQ(record.gold, run.won ? 10'000 + 2000 * payments : 8000 + 1000 * payments);
+            EXPECT_EQ(record.pvpRating, run.won ? 2612 : 2583);
+            EXPECT_EQ(record.level, run.won ? 121 : 120);
+            EXPECT_EQ(kind == DuelKind::Solo ? record.pvPWinNum : record.pvPGuildWinNum, run.won);
+            EXPECT_EQ(record.pvPLoseNum, !run.won);
+        }
+    }
+}
+
+TEST(Results, ATowerOfEitherKindSettlesByItsOutcomeAndItsVideo) {
+    for (const TowerKind kind : {TowerKind::Normal, TowerKind::Hard}) {
+        for (const Pairing& run : kPairings) {
+            SCOPED_TRACE(fmt::format("kind {}, won {}, video {}", Index(kind), run.won, Index(run.video)));
+            Game game = Reborn();
+            EnterTower(game, kind);
+            BeginRun(game);
+            game.Record().gold = 0;
+            Hub().goldWall = 1234;
+            EndRun(game, run.won);
+            const std::int64_t prize = run.won && kind == TowerKind::Hard ? 10'000'000'000'000'000 : Hub().goldWall;
+            AnswerOffer(game, "PrincessClearPopUpWindow.Reward", run.video);
+            game.Press("PrincessClearPopUpWindow.BackPlayMainState");
+            if (run.won) game.Press("PrincessEndingControllor.Skip");
+            game.WaitUntil("the tower is left", [&] { return game.Scene() == SceneName::Loading; });
+
+            const bool finished = run.video == Video::Finished;
+            game.WaitForScene(finished && !run.won ? SceneName::Tower : SceneName::Main, 2);
+            EXPECT_EQ(game.Record().gold, finished && run.won ? 2 * prize : prize);
+            EXPECT_EQ(game.Record().princessWinNum, run.won);
+            EXPECT_FALSE(Hub().hardPrincess || Hub().replayPrincess);
+        }
+    }
+}
+
+TEST(Results, OfAnyModeBringAnInterstitialFromTheFourthOn) {
+    const std::function<void(Game&)> entries[] = {
+        EnterRaid,
+        [](Game& game) { EnterDuel(game); },
+        [](Game& game) { EnterTower(game); },
+        EnterDungeon,
+        [](Game& game) { EnterBossBattle(game, BossKind::Siege); },
+        [](Game& game) { EnterBossBattle(game, BossKind::Hunt); },
+    };
+    Game game = Reborn();
+    int results = 0;
+    for (const auto& enter : entries) {
+        enter(game);
+        BeginRun(game);
+        IdleToTheEnd(game);
+        ASSERT_EQ(game.HasButton("Advert.Close"), ++results > 3) << "result " << results;
+        if (results > 3) CloseInterstitial(game);
+        GoBack(game);
+    }
+}
+
+TEST(Results, IgnoreAFingerThatIsStillAttackingButNotOneThatHasAimed) {
+    constexpr const char* kLeave = "LoadScene(PlayMainState)";
+    constexpr Vec2 kWhereTheButtonComes{640, 540};
+    for (const bool drummingThere : {true, false}) {
+        Game game = Reborn();
+        EnterDungeon(game);
+        BeginRun(game);
+        const auto attack = [&] {
+            game.Tap(drummingThere ? kWhereTheButtonComes : Vec2(640, 360));
+            game.Wait(0.15);
+        };
+        while (!game.HasButton(kLeave)) attack();
+        if (drummingThere) {
+            ASSERT_TRUE(game.Buttons().front().box.Contains(kWhereTheButtonComes));
+            for (int tap = 0; tap < 10; ++tap) attack();
+            ASSERT_TRUE(game.HasButton(kLeave));
+            game.Wait(0.3);
+        }
+        game.Press(kLeave);
+        game.WaitForScene(SceneName::Main, 2);
+    }
+}
+
+TEST(Achievements, ComeAtTheirCounts) {
+    struct Case {
+        const char* achievement;
+        const char* counter;
+        int before;
+        bool unlocks;
+        void (*enter)(Game&);
+    };
+    const auto solo = [](Game& game) { EnterDuel(game); };
+    const auto guild = [](Game& game) { EnterDuel(game, DuelKind::Guild); };
+    const auto tower = [](Game& game) { EnterTower(game); };
+    using namespace GPGSIds;
+    for (const Case& run : {Case{achievement_boss_battle_first_victory, "bossBattlePWinNum", 0, true, EnterRaid},
+                            Case{achievement_boss_battle_first_victory, "bossBattlePWinNum", 1, false, EnterRaid},
+                            Case{achievement_boss_battle_first_victory, "bossBattlePWinNum", 0, false, LoseARaid},
+                            Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 98, false, solo},
+                            Case{achievement_pvp_individual_win_100_times, "pvPWinNum", 99, true, solo},
+                            Case{achievement_win_100_pvp_guilds, "pvPGuildWinNum", 99, true, guild},
+                            Case{achievement_successful_rescue_princess, "princessWinNum", 0, true, tower},
+                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 499, false, EnterDungeon},
+                            Case{achievement_500_underground_dungeons, "dungeonAdmitNum", 500, true, EnterDungeon}}) {
+        Game game = Reborn({.set = {{run.counter, run.before}}});
+        run.enter(game);
+        BeginRun(game);
+        TakeTheBestWeapon();
+        FightToTheEnd(game);
+        EXPECT_EQ(IsUnlocked(game, run.achievement), run.unlocks) << run.counter << " from " << run.before;
+    }
+}
+
+TEST(Achievements, ComeWithTheTenthAndTheFiftiethRebirth) {
+    for (const int done : {8, 9, 49}) {
+        Game game = Veteran({.set = {{"rebirth", done}, {"level", RebirthLevel(done)}}});
+        game.Wait(1.1);
+        game.Press("Show(IsangMangWindow)");
+        game.Press("IsangMangWindow.OpenIsangMang");
+        EXPECT_EQ(IsUnlocked(game, GPGSIds::achievement_reincarnation_10_times), done == 9);
+        EXPECT_EQ(IsUnlocked(game, GPGSIds::achievement_reincarnation_50_times), done == 49);
+    }
+}
+
+TEST(Achievements, EachHasAnIdentifierOfItsOwnInTheSettings) {
+    using namespace GPGSIds;
+    const Game game = Veteran();
+    std::set<std::string> taken{""};
+    for (const char* name : {achievement_boss_battle_first_victory, achievement_500_underground_dungeons,
+                             achievement_successful_rescue_princess, achievement_pvp_individual_win_100_times,
+                             achievement_win_100_pvp_guilds, achievement_reincarnation_10_times,
+                             achievement_reincarnation_50_times, achievement_6_hours_of_warrior_training}) {
+        EXPECT_TRUE(taken.insert(ServiceId(name)).second) << name;
+    }
+}
+
+/// In each language, on a screen of another shape each time, and with the longest sums.
+class ModeWindows : public testing::TestWithParam<int> {
+protected:
+    static Game Start(platform::PreferenceEntries record = {}) {
+        constexpr std::array kScreens{Vec2(1024, 768), Vec2(1560, 720), Vec2(1280, 720)};
+        record.insert({{"initPhoneLanguage", true}, {"initPhoneLanguageType", GetParam()}, {"gold", kCurrencyCap / 2}});
+        return Reborn({.set = std::move(record), .size = kScreens.at(GetParam())});
+    }
+
+    static void Look(Game& game, std::string_view at) {
+        game.Wait(1.1);
+        EXPECT_THAT(game.Problems(), IsEmpty()) << at;
+    }
+
+    static void PressAndLook(Game& game, std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game.Press(button);
+            Look(game, button);
+        }
+    }
+
+    /// From the help or the countdown to the result.
+    static void PlayAndLook(Game& game, bool won) {
+        Look(game, "the start");
+        BeginRun(game);
+        Look(game, "the run");
+        EndRun(game, won);
+        Look(game, "the result");
+    }
+
+    static void WatchAndLook(Game& game, const char* button) {
+        AnswerOffer(game, button, Video::Finished);
+        Look(game, "the result after its video");
+    }
+};
+
+TEST_P(ModeWindows, OfTheMainStageFit) {
+    Game game = Start({{"rebirth", 0}, {"pvpRating", 7500}, {"pvpSeasonSitIn", true}, {"pvpSeasonMonth", 4}});
+    Look(game, "the season's reward");
+    game.Back();
+    game.Wait(1);
+    for (const char* button : {"PvpSymbolSelect.ButtonDown", "BtnBoss.ButtonDown", "BtnPvp.ButtonDown",
+                               "BtnPrincess.ButtonDown", "BtnDerad.ButtonDown"}) {
+        PressAndLook(game, {button});
+        game.Back();
+    }
+    PressAndLook(game, {"Show(IsangMangWindow)", "Hide"});
+    game.Record().level = RebirthLevel(0);
+    PressAndLook(game, {"IsangMangWindow.OpenIsangMang", "IsangMang.backHomeBtn"});
+
+    PressAndLook(game, {"BtnPvp.ButtonDown", "BattleEventWindow.ButtonDownGuild"});
+    game.Back();
+    game.Record().rebirth = 2;
+    game.Wait(1);
+    PressAndLook(game, {"BtnPrincess.ButtonDown", "PrincessEventBtn.BtnDown"});
+}
+
+TEST_P(ModeWindows, OfARaidAndTheDungeonFit) {
+    Game game = Start();
+    EnterRaid(game);
+    PlayAndLook(game, true);
+    GoBack(game);
+
+    EnterDungeon(game);
+    game.Record().relicList.at(RelicId::Drum) = 1;
+    PlayAndLook(game, true);
+    EXPECT_TRUE(game.Shows(Word(TextId::DungeonRelic)));
+}
+
+TEST_P(ModeWindows, OfTheDuelFit) {
+    Game game = Start({{"pvpIDPopupWindow", 0}, {"pvpRating", 7500}});
+    game.Wait(1.1);
+    PressAndLook(game, {"BtnPvp.ButtonDown"});
+    game.Press("IdInputPopupWindow.ButtonDown");
+    game.Type(std::string(64, 'W'));
+    Look(game, "the longest nickname");
+    PressAndLook(game, {"IdInputPopupWindow.Succes", "BattleEventWindow.ButtonDownNomal"});
+    game.WaitForScene(SceneName::Duel);
+    PlayAndLook(game, false);
+    WatchAndLook(game, "PvpClearPopupWIndow.Reward");
+    GoBack(game);
+
+    EnterDuel(game, DuelKind::Guild);
+    PlayAndLook(game, true);
+    WatchAndLook(game, "PvpClearPopupWIndow.Reward");
+}
+
+TEST_P(ModeWindows, OfTheTowerFit) {
+    constexpr const char* kOnward = "PrincessClearPopUpWindow.BackPlayMainState";
+    constexpr const char* kTurnPage = "PrincessEndingControllor.ButtonDown";
+    Game game = Start();
+    for (const bool won : {false, true}) {
+        EnterTower(game, TowerKind::Hard);
+        Hub().goldWall = kCurrencyCap;
+        PlayAndLook(game, won);
+        WatchAndLook(game, "PrincessClearPopUpWindow.Reward");
+        GoBack(game);
+    }
+    EnterTower(game);
+    PlayAndLook(game, true);
+    PressAndLook(game, {kOnward, kTurnPage, kTurnPage, kTurnPage});
+}
+
+INSTANTIATE_TEST_SUITE_P(, ModeWindows, testing::Range(0, kLanguageCount));
+
+}  // namespace
+}  // namespace game
