@@ -1,10 +1,10 @@
 #include <set>
 
 #include "core/ids.h"
+#include "core/tutorial_steps.h"
 #include "engine/ui/rect.h"
 #include "services/tutorial/tip_popup.h"
 #include "services/tutorial/tutorial_controllor.h"
-#include "services/tutorial/tutorial_steps.h"
 #include "shops/screen/store.h"
 #include "support/game.h"
 #include "texts/tips.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/tutorial_steps.h"
 #include "platform/device.h"
 #include "platform/sound/mixer.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 /// A Wednesday in the middle of a month.
 constexpr DateTime kUsualDay{2024, 5, 15, 12};
-constexpr int kLastTutorialStep = 29;
 constexpr double kTapsPerSecond = 10;
 
 playtest::Options Dated(playtest::Options options) {
@@ -89,8 +89,10 @@ Game Newcomer(playtest::Options options) {
 }
 
 Game Veteran(playtest::Options options) {
-    options.set.insert(
-        {{"introView", 1}, {"tutorialView", 1}, {"tutorialViewCount", kLastTutorialStep}, {"tutorialBossBattle", 1}});
+    options.set.insert({{"introView", 1},
+                        {"tutorialView", 1},
+                        {"tutorialViewCount", TutorialStep::Finish},
+                        {"tutorialBossBattle", 1}});
     return Newcomer(std::move(options));
 }
 

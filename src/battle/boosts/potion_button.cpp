@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,6 @@ constexpr std::array<Potion, 3> kPotions = {{{&PlayerFields::addRedPotion, &Data
                                              {&PlayerFields::addBluePotion, &DataManager::useBluePotion},
                                              {&PlayerFields::addGreenPotion, &DataManager::useGreenPotion}}};
 
-constexpr int kPotionTutorialStep = 20;
 constexpr float kBaseSeconds = 15;
 constexpr float kSecondsPerLevel = 0.2f;
 constexpr float kChaliceSeconds = 3;
@@ -34,7 +34,7 @@ float PetSeconds(int pet) {
 }  // namespace
 
 bool CanDrinkPotions() {
-    return Hub().gamePlaying && (Record().tutorialView == 1 || Record().tutorialViewCount >= kPotionTutorialStep);
+    return Hub().gamePlaying && (Record().tutorialView == 1 || Record().tutorialViewCount >= TutorialStep::GivePotions);
 }
 
 BtnPotion1::BtnPotion1() : PotionButton(PotionId::Red) {}

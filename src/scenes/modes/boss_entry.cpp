@@ -23,7 +23,7 @@ Object& AddChooser(Object& windows, BtnBoss& boss) {
 
 }  // namespace
 
-BtnBoss& AddBossEntry(const MainStage& stage) {
+void AddBossEntry(const MainStage& stage) {
     const ModeButton entry =
         AddModeButton(stage.modes, Tone::Red, "icons/boss", TextId::BossButton, CountButtonType::bossBattle);
     auto& boss = entry.button.object().Add<BtnBoss>();
@@ -31,7 +31,6 @@ BtnBoss& AddBossEntry(const MainStage& stage) {
     boss.countButton = entry.countButton;
     boss.EventWindow = AddChooser(stage.windows, boss);
     stage.loading.ExceptionPopupExit.push_back(boss.EventWindow);
-    return boss;
 }
 
 }  // namespace game

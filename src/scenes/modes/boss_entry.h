@@ -4,9 +4,7 @@
 
 namespace game {
 
-class BtnBoss;
-
 /// The boss battle's button on the main stage, with its chooser.
-BtnBoss& AddBossEntry(const MainStage& stage);
+void AddBossEntry(const MainStage& stage);
 
 }  // namespace game

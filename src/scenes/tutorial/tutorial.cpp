@@ -2,6 +2,7 @@
 
 #include "battle/player/player.h"
 #include "core/ids.h"
+#include "core/tutorial_steps.h"
 #include "modes/entry/btn_boss.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorial/guide_panel.h"
@@ -9,7 +10,6 @@
 #include "services/tutorial/tutorial_controllor.h"
 #include "services/tutorial/tutorial_displays.h"
 #include "services/tutorial/tutorial_select.h"
-#include "services/tutorial/tutorial_steps.h"
 #include "shops/heroes/party_store_btn.h"
 #include "texts/start.h"
 #include "texts/tutorial.h"

@@ -2,7 +2,7 @@
 
 #include "core/flow/loading_manager.h"
 #include "core/hub/data_manager.h"
-#include "services/tutorial/tutorial_steps.h"
+#include "core/tutorial_steps.h"
 #include "shops/heroes/party_store_btn.h"
 #include "shops/screen/store.h"
 #include "shops/widgets/record_texts.h"

@@ -2,8 +2,8 @@
 
 #include "core/flow/pause.h"
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 #include "services/tutorial/tutorial_controllor.h"
-#include "services/tutorial/tutorial_steps.h"
 
 namespace game {
 

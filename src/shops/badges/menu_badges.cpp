@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 #include "shops/rows/shop_order.h"
 #include "shops/rows/tab_container.h"
 
 namespace game {
-namespace {
-
-constexpr int kTutorialBadgeStep = 5;
-
-}  // namespace
 
 BtnBagic::BtnBagic() {
     activationOrder = ShopOrder::Badges;
@@ -34,7 +30,7 @@ bool WatchingBadge::TutorialAllows() const {
 }
 
 bool BtnWeapon::TutorialAllows() const {
-    return Record().tutorialViewCount >= kTutorialBadgeStep;
+    return Record().tutorialViewCount >= TutorialStep::AwaitShop;
 }
 
 }  // namespace game

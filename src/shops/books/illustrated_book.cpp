@@ -1,16 +1,12 @@
 #include "shops/books/illustrated_book.h"
 
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 
 namespace game {
-namespace {
-
-constexpr int kTutorialShopStep = 4;
-
-}  // namespace
 
 void IllustratedBook::SetStore(int /*inputStore*/) {
-    if (Record().tutorialView != 1 || Record().tutorialViewCount < kTutorialShopStep) return;
+    if (Record().tutorialView != 1 || Record().tutorialViewCount < TutorialStep::PointAtShop) return;
     SetTopBtnImg(0);
     object().Show();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 #include "shops/equipment/equipment_store_btn.h"
 
 namespace game {
@@ -10,8 +11,6 @@ namespace {
 
 /// The two long shops, which take gold, show only so many rows from the best piece bought.
 constexpr int kRowsAhead = 20;
-/// Until this step the tutorial points at the first rows, which must then stay where they are.
-constexpr int kTutorialStepAfterShop = 16;
 constexpr int kFirstRowScrolledTo = 2;
 
 }  // namespace
@@ -58,7 +57,8 @@ int EquipmentShop::ShownRowCount() const {
 }
 
 void EquipmentShop::ScrollToHighest(int lastShown) const {
-    if (Record().tutorialViewCount < kTutorialStepAfterShop || Highest() < kFirstRowScrolledTo) return;
+    // While the tutorial points at the first rows, they must stay where they are.
+    if (Record().tutorialViewCount < TutorialStep::HireMagician || Highest() < kFirstRowScrolledTo) return;
     scrollRect->ScrollToStart(list[std::min(Highest(), lastShown)]->object());
 }
 

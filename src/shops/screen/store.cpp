@@ -2,6 +2,7 @@
 
 #include "core/flavour.h"
 #include "core/hub/data_manager.h"
+#include "core/tutorial_steps.h"
 #include "services/adverts/admob_manager.h"
 #include "services/adverts/video_ads_manager.h"
 #include "shops/rows/shop_order.h"
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kGroupCount = 6;
-constexpr int kTutorialShopStep = 4;
 constexpr float kCounterSeconds = 0.5f;
 
 struct Tab {
@@ -39,7 +39,7 @@ const std::vector<Tab>& TabsOf(StoreType group) {
 
 bool TutorialAdmits(int group) {
     if (Record().tutorialView == 1) return true;
-    return group == Index(StoreType::WeaponShop) && Record().tutorialViewCount >= kTutorialShopStep;
+    return group == Index(StoreType::WeaponShop) && Record().tutorialViewCount >= TutorialStep::PointAtShop;
 }
 
 bool HidesBanner() {
