@@ -278,10 +278,12 @@ TEST(Tutorial, TheFingerLeadsAWandererBack) {
     findsTheWay(StartCountdown);
 }
 
-TEST(Tutorial, AnyBetterWeaponWillDo) {
+TEST(Tutorial, AnyBetterWeaponWillDoAndAHastyTapUndoesNoGoal) {
     Game game = Pupil(AwaitWeapon, {.set = {{"buyHeightWeapon", 2}, {"mountWeapon", 2}}});
     EXPECT_EQ(Step(), AwaitParty);
-    EXPECT_TRUE(game.HasButton(kNextGroup));
+    game.Press(kNextGroup);
+    TapOn(game);
+    EXPECT_EQ(Step(), PresentMagician) << "A tap in the very next frame does not turn the shop back";
 }
 
 TEST(Tutorial, AWaitCutShortByARestartDoesNotEndLater) {

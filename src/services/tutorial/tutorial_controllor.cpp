@@ -1,5 +1,6 @@
 #include "services/tutorial/tutorial_controllor.h"
 
+#include "battle/activation.h"
 #include "core/flow/loading_manager.h"
 #include "core/hub/data_manager.h"
 #include "core/tutorial_steps.h"
@@ -22,6 +23,11 @@ constexpr int kPartyFinger = 1;
 constexpr int kBossFinger = 2;
 
 }  // namespace
+
+TutorialControllor::TutorialControllor() {
+    // A goal must be seen before the player's next tap, which would repeat its step and might undo it.
+    activationOrder = kBeforeTheStage - 1;
+}
 
 void TutorialControllor::StartTutorial() {
     if (Record().tutorialView == 1) return PutAway();

@@ -30,6 +30,8 @@ public:
     /// They point at the equipment's button, the shop's arrow and the boss button.
     std::vector<Ref<Object>> anotherfingerList;
 
+    TutorialControllor();
+
     /// Begins or resumes the tutorial, or puts a finished one away.
     void StartTutorial();
     /// Runs the action of the present step.
