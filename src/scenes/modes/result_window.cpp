@@ -96,7 +96,7 @@ Object& AddRewardList(Object& parent) {
 Text& AddRewardLine(Object& list, std::string_view icon) {
     Object& line = AddImage(list, Place::Centred(kLineSize), "ui/pill", kShade).object();
     AddImage(line, Place::At(Anchor::Left, {-4, 0}, Vec2(kLineSize.y + 6)), icon);
-    return AddLabel(line, Place::Fill({.left = 66, .right = 20}), OnColour(28).Left().ShrinkingTo(0.4f));
+    return AddLabel(line, Place::Fill({.left = 66, .right = 20}), OnColour(28).Left().Wrapped().ShrinkingTo(0.4f));
 }
 
 ResultButton AddLeaveButton(const ResultWindow& window, Press press, Tone tone) {
