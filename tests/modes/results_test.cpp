@@ -30,7 +30,8 @@ constexpr std::array kPairings{Pairing{true, Video::NotAsked}, Pairing{true, Vid
                                Pairing{false, Video::Skipped}, Pairing{false, Video::Finished}};
 
 void EndRun(Game& game, bool won) {
-    if (won) TakeTheBestWeapon();
+    // A duel's opponent would hit the harder for it too.
+    if (won && game.Scene() != SceneName::Duel) TakeTheBestWeapon();
     (won ? FightToTheEnd : IdleToTheEnd)(game);
 }
 
@@ -182,8 +183,7 @@ TEST(Achievements, ComeAtTheirCounts) {
         Game game = Reborn({.set = {{run.counter, run.before}}});
         run.enter(game);
         BeginRun(game);
-        TakeTheBestWeapon();
-        FightToTheEnd(game);
+        EndRun(game, true);
         EXPECT_EQ(IsUnlocked(game, run.achievement), run.unlocks) << run.counter << " from " << run.before;
     }
 }
@@ -237,7 +237,9 @@ protected:
         Look(game, "the start");
         BeginRun(game);
         Look(game, "the run");
+        const int fanfares = game.TimesPlayed("ui/win");
         EndRun(game, won);
+        EXPECT_EQ(game.TimesPlayed("ui/win") - fanfares, won);
         Look(game, "the result");
     }
 
