@@ -11,7 +11,7 @@
 #include "support/adverts.h"
 #include "support/boss_battle.h"
 #include "support/gated_modes.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/dungeon.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "scenes/modes/duel_plates.h"
 #include "scenes/modes/kind_chooser.h"
 #include "services/nickname/id_input_popup_window.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/duel.h"
 #include "texts/kit.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "battle/enemies/hp_bar.h"
 #include "battle/player/body_set.h"
 #include "scenes/kit/kit.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/duel.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "scenes/modes/rating_screens.h"
 #include "scenes/stage/bodies.h"
 #include "services/animation/removers.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/duel.h"
 #include "texts/mode_windows.h"
 
 namespace game {

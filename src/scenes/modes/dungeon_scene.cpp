@@ -11,7 +11,7 @@
 #include "scenes/modes/run_display.h"
 #include "scenes/stage/effects.h"
 #include "scenes/stage/enemies.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/dungeon.h"
 #include "texts/mode_windows.h"
 
 namespace game {

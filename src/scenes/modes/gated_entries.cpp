@@ -6,7 +6,9 @@
 #include "scenes/modes/duel_entry.h"
 #include "scenes/modes/kind_chooser.h"
 #include "scenes/modes/mode_button.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/duel.h"
+#include "texts/dungeon.h"
+#include "texts/tower.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/modes/result_window.h"
 #include "texts/common.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/duel.h"
 
 namespace game {
 namespace {

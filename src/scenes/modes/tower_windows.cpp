@@ -8,8 +8,8 @@
 #include "scenes/modes/help_window.h"
 #include "scenes/start/night_backdrop.h"
 #include "scenes/start/story_page.h"
-#include "texts/duel_tower_dungeon.h"
 #include "texts/start.h"
+#include "texts/tower.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "scenes/stage/enemies.h"
 #include "scenes/stage/flinch.h"
 #include "scenes/stage/stage.h"
-#include "texts/duel_tower_dungeon.h"
+#include "texts/tower.h"
 
 namespace game {
 namespace {
