@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kMainBossLine = -0.5f;
 constexpr float kSubBossLine = -1;
-constexpr float kMusicVolume = 100;
-constexpr float kMusicFadeStep = 0.01f;
 
 float DrawWait(int row) {
     const auto data = *Hub().GetBossBattleData(row);
@@ -35,7 +33,7 @@ void PlayBossBattle::InitBagicMode() {
     for (int row = 0; row <= EnemyRow::StrongestMonster; ++row) Start(SpawnMonster(row));
     Start(SpawnBossMonster(EnemyRow::SubBoss, SaturatingAdd(Record().bossClearNum, 1)));
     Start(SpawnBossMonster(EnemyRow::MainBoss, 1));
-    if (bgmBagic) bgmBagic->PlayLoopSound(kMusicVolume, kMusicFadeStep);
+    if (bgmBagic) bgmBagic->PlayLoopSound(kSlowFade.volume, kSlowFade.step);
 }
 
 Routine PlayBossBattle::SpawnMonster(int idx) {

@@ -27,9 +27,6 @@ constexpr float kSpeedStep = 0.15f;
 constexpr float kLargestSpeedBonus = 2.5f;
 constexpr float kHitPointStep = 1.25f;
 
-constexpr float kMusicVolume = 7;
-constexpr float kMusicFadeStep = 1;
-
 int DrawDragonRow() {
     const float draw = Random::Range(0.f, 100.f);
     Log::Info("드래곤 생성 확률:{}", draw);
@@ -50,7 +47,7 @@ void PlayBossBattle::InitDragonMode() {
     doorHPObject->Hide();
     bossEnemyCount->SetEggNum(0);
     Start(SpawnDragonMonster());
-    if (bgmDragon) bgmDragon->PlayLoopSound(kMusicVolume, kMusicFadeStep);
+    if (bgmDragon) bgmDragon->PlayLoopSound(kQuickFade.volume, kQuickFade.step);
 }
 
 Routine PlayBossBattle::SpawnDragonMonster() {

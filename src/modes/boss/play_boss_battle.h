@@ -81,6 +81,13 @@ private:
     Routine SpawnDragonMonster();
     void SendDragon();
 
+    /// How a kind's music comes in.
+    struct Fade {
+        float volume;
+        float step;
+    };
+    static constexpr Fade kSlowFade{100, 0.01f};
+    static constexpr Fade kQuickFade{7, 1};
     /// Beyond the right edge of the widest screen.
     static constexpr float kEntranceX = 12.5f;
 

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kGateX = 5.9f;
 constexpr float kSecondsBetweenWaves = 0.85f;
-constexpr float kMusicVolume = 7;
-constexpr float kMusicFadeStep = 1;
 
 }  // namespace
 
@@ -23,7 +21,7 @@ void PlayBossBattle::InitStageMode() {
     if (Record().bossBattleStagePopupWindow == 0) battlePopupWindowStage->object().Show();
     doorHPObject->Show();
     StageStart();
-    if (bgmStage) bgmStage->PlayLoopSound(kMusicVolume, kMusicFadeStep);
+    if (bgmStage) bgmStage->PlayLoopSound(kQuickFade.volume, kQuickFade.step);
 }
 
 void PlayBossBattle::StageStart() {

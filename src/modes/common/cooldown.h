@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/hub/data_manager.h"
 
 namespace game {

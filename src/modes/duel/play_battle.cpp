@@ -15,7 +15,6 @@ constexpr float kDuelCooldown = 120;
 constexpr int kHitsToFall = 280;
 constexpr int kOpponentRows = 3;
 constexpr int kNoviceRow = 0;
-constexpr int kBodyCount = 4;
 constexpr int kWinsForAchievement = 100;
 
 /// The later bodies fire more shots, so the highest tiers meet only those.
@@ -68,7 +67,7 @@ void PlayBattle::SetUI() {
 void PlayBattle::ChooseOpponent() {
     const PvpRatingType tier = Hub().GetPvpRating();
     mRandomSelect = Random::Range(tier < PvpRatingType::Diamond ? kNoviceRow : kNoviceRow + 1, kOpponentRows);
-    if (mRandomSelect != kNoviceRow) Hub().playerAI->SetModel(Random::Range(WeakestBodyIn(tier), kBodyCount));
+    if (mRandomSelect != kNoviceRow) Hub().playerAI->SetModel(Random::Range(WeakestBodyIn(tier), BodyId::Champion + 1));
 }
 
 void PlayBattle::PlayerWin() {

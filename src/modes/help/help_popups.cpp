@@ -1,17 +1,8 @@
 #include "modes/help/help_popups.h"
 
-#include "core/flow/pause.h"
 #include "core/hub/data_manager.h"
 
 namespace game {
-
-void HelpPopup::OnShow() {
-    Pause::Hold(*this);
-}
-
-void HelpPopup::OnHide() {
-    Pause::Release(*this);
-}
 
 void HelpPopup::Toggle(int PlayerFields::*dismissed) {
     mSelect = !mSelect;

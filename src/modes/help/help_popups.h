@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/flow/pause.h"
 #include "save/player_fields.h"
 
 namespace game {
 
 /// Explains a mode as it starts, with play paused, until the player asks not to be told again.
-class HelpPopup : public Component {
+class HelpPopup : public PauseWhileShown {
 public:
     /// The toggle's looks: while the help is still wanted, and once it is not.
     Sprite selectSprite;
@@ -18,9 +18,6 @@ protected:
     void Toggle(int PlayerFields::*dismissed);
 
 private:
-    void OnShow() override;
-    void OnHide() override;
-
     bool mSelect = false;
 };
 

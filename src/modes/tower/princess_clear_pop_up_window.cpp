@@ -1,5 +1,7 @@
 #include "modes/tower/princess_clear_pop_up_window.h"
 
+#include <utility>
+
 #include "core/hub/data_manager.h"
 #include "texts/modes.h"
 
@@ -42,10 +44,10 @@ void PrincessClearPopUpWindow::RewardSuc() {
 
 void PrincessClearPopUpWindow::Pay(int payment) {
     Hub().AddGoldAndDerad(ItemKind::Gold, coin);
-    const Ref<Text> winText = Hub().hardPrincess ? WinHardGetCoinText : WinGetCoinText;
+    const Ref<Text> winLine = Hub().hardPrincess ? WinHardGetCoinText : WinGetCoinText;
+    const Ref<Text> line = winGame ? winLine : loseGetCoinText;
     const std::string total = AddingCommaToNumber(SaturatingMultiply(coin, payment));
-    (winGame ? winText : loseGetCoinText)
-        ->Set(Word(TextId::TowerPrizeBefore) + " " + total + Word(TextId::TowerPrizeAfter));
+    line->Set(Word(TextId::TowerPrizeBefore) + " " + total + Word(TextId::TowerPrizeAfter));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "modes/entry/gated_mode_buttons.h"
 #include "scenes/modes/duel_plates.h"
 #include "scenes/modes/kind_chooser.h"
+#include "scenes/modes/mode_button.h"
 #include "services/nickname/id_input_popup_window.h"
 #include "texts/duel.h"
 #include "texts/kit.h"
@@ -77,12 +78,6 @@ void AddDuelEntryWindows(const MainStage& stage, BtnPvp& button) {
     button.gameModeSelectWindow = AddChooser(stage);
     stage.loading.ExceptionPopupExit.push_back(button.IdInputPopupWindow);
     stage.loading.ExceptionPopupExit.push_back(button.gameModeSelectWindow);
-}
-
-Object& AddClosedNotice(const MainStage& stage, int textId) {
-    Object& notice = AddNotice(stage.windows, "Closed", textId, "icons/lock").root;
-    stage.loading.ExceptionPopupExit.emplace_back(notice);
-    return notice;
 }
 
 }  // namespace game

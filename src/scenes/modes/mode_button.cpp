@@ -28,4 +28,10 @@ ModeButton AddModeButton(Object& column, Tone tone, std::string_view icon, int c
     return {button, AddCooldown(button, cooldown)};
 }
 
+Object& AddClosedNotice(const MainStage& stage, int textId) {
+    Object& notice = AddNotice(stage.windows, "Closed", textId, "icons/lock").root;
+    stage.loading.ExceptionPopupExit.emplace_back(notice);
+    return notice;
+}
+
 }  // namespace game

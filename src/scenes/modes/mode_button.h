@@ -2,6 +2,7 @@
 
 #include "modes/entry/count_button.h"
 #include "scenes/kit/kit.h"
+#include "scenes/main/main_stage.h"
 
 namespace game {
 
@@ -17,5 +18,8 @@ struct ModeButton {
 };
 
 ModeButton AddModeButton(Object& column, Tone tone, std::string_view icon, int captionId, CountButtonType cooldown);
+
+/// Says why a mode, or a kind of it, is still closed. It lies over the windows added before it.
+Object& AddClosedNotice(const MainStage& stage, int textId);
 
 }  // namespace game
