@@ -97,6 +97,7 @@ TEST(StartUp, UnusableValuesAreRepairedAndReachableOnesStay) {
                                  {"gold", -1},
                                  {"rebirth", -1},
                                  {"dragonKey3", -2},
+                                 {"bossClearNum", 1'000'000'000},
                                  {"bossWaitTime", std::numeric_limits<float>::infinity()},
                                  {"relic6WaitTime", std::numeric_limits<float>::quiet_NaN()},
                                  {"level", 1200},
@@ -105,7 +106,8 @@ TEST(StartUp, UnusableValuesAreRepairedAndReachableOnesStay) {
                                  {"pvpWaitTime", -0.5f}}});
     const SavePlayerNewData& r = Record();
     EXPECT_EQ(std::tie(r.mountWeapon, r.buyHeightCloak, r.mountBody, r.petDragonNum), std::tuple(159, 0, 3, -1));
-    EXPECT_EQ(std::tie(r.addCoin, r.initPhoneLanguageType, r.introViewCount), std::tuple(99, 2, 3));
+    EXPECT_EQ(std::tie(r.addCoin, r.initPhoneLanguageType, r.introViewCount, r.bossClearNum),
+              std::tuple(99, 2, 3, 10'000));
     EXPECT_EQ(std::tie(r.gold, r.rebirth, r.dragonList[3], r.bossWaitTime, r.relic6WaitTime),
               std::tuple(0, 0, 0, 0, 0));
     EXPECT_EQ(std::tie(r.level, r.itemSoulStoneList[0], r.muteSound, r.pvpWaitTime),
