@@ -178,6 +178,8 @@ TEST(BackKey, ClosesTheTopmostThingAndThenTogglesTheExitPopup) {
     loading.optionWindow = settings;
     loading.exitPopup = exit;
     loading.ExceptionPopupExit = {AddObject(game), AddObject(game)};
+    // On the main stage, which has the tutorial, this list is not consulted.
+    loading.ExceptionPopup = {AddObject(game)};
     loading.StopAllRoutines();
     loading.Init();
     const auto open = [&] {
@@ -197,6 +199,8 @@ TEST(BackKey, ClosesTheTopmostThingAndThenTogglesTheExitPopup) {
     EXPECT_THAT(back(), testing::ElementsAre(false, false, false, false));
     EXPECT_THAT(back(), testing::ElementsAre(false, false, false, true));
     EXPECT_THAT(back(), testing::ElementsAre(false, false, false, false));
+
+    EXPECT_FALSE(loading.IsChangingScene());
 
     loading.exitGame = true;
     game.Back();
