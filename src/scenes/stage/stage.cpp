@@ -34,8 +34,8 @@ void AddMusic(Object& scene, std::string_view name) {
     music.IsBGM = music.IsPlay = true;
 }
 
-/// Under the banner. The returned gauge is on the plate's object.
-TextExp& AddLevelPlate(Object& hud, const Player& player) {
+/// Under the banner.
+void AddLevelPlate(Object& hud, const Player& player) {
     Object& plate = AddTile(hud, Place::At(Anchor::TopLeft, {16, -60}, {330, 66}), kShade);
     auto& level = plate.Add<TextLv>();
     level.textLv = AddLabel(plate, Place::TopStrip(3, 30, 16), OnColour(22).Left());
@@ -45,17 +45,15 @@ TextExp& AddLevelPlate(Object& hud, const Player& player) {
     exp.imageGuage = AddGauge(plate, Place::BottomStrip(7, 26, 12), GaugeColour::Green);
     exp.textExp = AddLabel(plate, Place::BottomStrip(7, 26, 20), OnColour(17).ShrinkingTo(0.4f));
     for (const Ref<HeroObject>& body : player.bodies) body->textExp = exp;
-    return exp;
 }
 
 /// They leave the corner to the settings button.
-Object& AddCounters(Object& hud, Player& player) {
+void AddCounters(Object& hud, Player& player) {
     Object& counters = AddElement(hud, "Counters", Place::At(Anchor::TopRight, {-86, -14}, {464, 40}));
     player.textGold = counters.Add<TextGold>();
     player.textGold->textGold = AddCounter(counters, Place::LeftStrip(0, 250), "icons/gold");
     player.textDerad = counters.Add<TextDerad>();
     player.textDerad->textSoulStone = AddCounter(counters, Place::RightStrip(0, 200), "icons/derad");
-    return counters;
 }
 
 }  // namespace
@@ -73,8 +71,8 @@ Stage AddStage(Object& scene, const StageOptions& options) {
     AddLevelUpCheer(player.object());
 
     Object& hud = AddCanvas(scene, "Display", Layer::Hud);
-    TextExp& textExp = AddLevelPlate(hud, player);
-    Object& counters = AddCounters(hud, player);
+    AddLevelPlate(hud, player);
+    AddCounters(hud, player);
     Object& bar = AddImage(hud, Place::BottomStrip(0, kBarHeight), "ui/bar").object();
     AddBoosts(scene, bar, player);
 
@@ -82,15 +80,10 @@ Stage AddStage(Object& scene, const StageOptions& options) {
                       .world = root.object,
                       .loading = root.loading,
                       .billBoards = *root.object.Find<BillBoardManager>(),
-                      .partyHeroes = *root.object.Find<PartyHeroManager>(),
-                      .guildHeroes = *root.object.Find<GuildHeroManager>(),
                       .player = player,
                       .hud = hud,
                       .windows = AddCanvas(scene, "Windows", Layer::Windows),
-                      .bar = bar,
-                      .levelPlate = textExp.object(),
-                      .counters = counters,
-                      .textExp = textExp};
+                      .bar = bar};
     AddSettings(stage);
     return stage;
 }

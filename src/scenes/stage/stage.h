@@ -8,7 +8,6 @@
 namespace game {
 
 class Player;
-class TextExp;
 
 /// Where the hero's feet are on most stages.
 inline constexpr Vec3 kHeroFeet{-5, -2.5f, 0};
@@ -38,18 +37,12 @@ struct Stage {
     Object& world;
     LoadingManager& loading;
     BillBoardManager& billBoards;
-    PartyHeroManager& partyHeroes;
-    GuildHeroManager& guildHeroes;
     Player& player;
 
     /// The canvases of the display and of the windows over it.
     Object& hud;
     Object& windows;
     Object& bar;
-    Object& levelPlate;
-    /// Gold and Derad.
-    Object& counters;
-    TextExp& textExp;
 };
 
 /// Builds a stage with its hero, pet, fairies and templates, its settings, and the display of level, currencies, fever
