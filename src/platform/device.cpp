@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/world.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/player_files.h"
 #include "platform/headless/headless.h"
 #include "platform/http/http.h"
 #include "platform/keyboard/keyboard.h"
@@ -70,7 +71,7 @@ Device::~Device() {
 
 const std::string& Device::Id() {
     if (!mId.empty()) return mId;
-    const std::string file = mDataFolder + "/device-id";
+    const std::string file = mDataFolder + '/' + PlayerFiles::kDeviceId;
     mId = ReadFile(file).value_or("");
     if (IsId(mId)) return mId;
 

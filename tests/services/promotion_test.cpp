@@ -15,13 +15,14 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr const char* kRow = "WickbeamContent.ButtonDown";
-constexpr const char* kTwoGames = "1|Moth Knight&moth&moth.png&Chase the lamp.&100|Teapot&tea pot&tea pot.png&Brew!&5|";
+constexpr const char* kTwoGames = "1|Moth Knight&moth&moth.png&Chase the lamp.&100|Teapot&tea pot&tea pot&Brew!&5|";
 
 std::string Png(int side) {
     return platform::EncodePng({side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 200)});
@@ -166,10 +167,11 @@ TEST_F(PartnerList, ListsPartnersOpensOneAndPaysOnReturn) {
 TEST_F(PartnerList, FetchesEachIconOnceForGood) {
     service.List(kTwoGames);
     service.Answer("/Icon/moth.png", Png(8));
-    service.Answer("/Icon/tea pot.png", Png(12));
+    service.Answer("/Icon/tea pot", Png(12));
     Open();
     EXPECT_THAT(Rows(), ElementsAre("Moth Knight 8", "Teapot 12"));
     EXPECT_THAT(service.TakeRequests(), Contains("/Icon/moth.png").Times(1));
+    EXPECT_THAT(Pictures(), testing::UnorderedElementsAre("data/moth.png", "data/tea pot"));
 
     game.Restart();
     Open();
@@ -212,9 +214,16 @@ TEST_F(PartnerList, ClosingTheWindowCancelsItsList) {
 
 TEST_F(PartnerList, HostileIconsReachNoFileOfThePlayers) {
     const std::string id = game.device().Id();
-    const std::vector<std::string> names{"../outside.png",        folder.Path() + "/absolute.png",
-                                         "saved-games/a/payload", "..",
-                                         "preferences.json",      "device-id"};
+    const std::vector<std::string> names{"../outside.png",
+                                         folder.Path() + "/absolute.png",
+                                         "saved-games/a/payload",
+                                         "..",
+                                         "preferences.json",
+                                         "preferences.json.new",
+                                         "Device-ID",
+                                         "saved-games",
+                                         "game-services",
+                                         "screenshots"};
     std::string list = "1|Huge&k&huge.png&b&1|Junk&k&junk.png&b&1";
     for (const std::string& name : names) {
         list += "|Sly&k&" + name + "&b&1";
@@ -224,8 +233,8 @@ TEST_F(PartnerList, HostileIconsReachNoFileOfThePlayers) {
     service.Answer("/Icon/junk.png", Png(4).substr(0, 40));
     service.List(list);
     Open();
-    EXPECT_THAT(Rows(), ElementsAre("Huge", "Junk", "Sly", "Sly", "Sly", "Sly", "Sly 4", "Sly 4"));
-    EXPECT_THAT(Pictures(), testing::UnorderedElementsAre("data/preferences.json.png", "data/device-id.png"));
+    EXPECT_THAT(Rows(), AllOf(IsSupersetOf({"Huge", "Junk"}), Contains("Sly").Times(10)));
+    EXPECT_THAT(Pictures(), IsEmpty());
     game.Restart();
     EXPECT_EQ(game.device().Id(), id);
 }
@@ -255,7 +264,7 @@ TEST_F(PartnerList, AnIconWhoseEntryHasGoneIsDropped) {
     service.Answer("/Client/GameStart.aspx", kTwoGames);
     service.Answer("/Client/GetList.aspx", "1|Other&other&&b&1");
     service.Answer("/Icon/moth.png", Png(8));
-    service.Answer("/Icon/tea pot.png", Png(8));
+    service.Answer("/Icon/tea pot", Png(8));
     game.Press("Show(Wickbeam)");
     // The second list arrives right behind the first, ahead of its icons.
     game.device().http().Finish();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
+#include "platform/files/player_files.h"
 #include "platform/preferences/preference_format.h"
 
 namespace platform {
@@ -11,7 +12,9 @@ namespace platform {
 namespace Log = engine::Log;
 
 PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
-    : mFile{folder + "/preferences.json"}, mCopy{folder + "/preferences.last-good.json"}, mDurability(durability) {}
+    : mFile{fmt::format("{}/{}.json", folder, PlayerFiles::kPreferences)},
+      mCopy{fmt::format("{}/{}.last-good.json", folder, PlayerFiles::kPreferences)},
+      mDurability(durability) {}
 
 PreferenceEntries PreferenceFile::Load() {
     if (!FileExists(mFile.path) && !FileExists(mCopy.path)) return {};

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/objects/object.h"
 #include "engine/world.h"
+#include "platform/files/player_files.h"
 #include "platform/files/png.h"
 
 namespace platform {
@@ -11,8 +12,9 @@ namespace {
 /// Named after this moment, and numbered if that name is taken.
 std::string UnusedPath() {
     const engine::DateTime now = engine::Calendar::Now();
-    const std::string stem = fmt::format("{}/screenshots/{}-{:02}-{:02}-{:02}{:02}{:02}", CurrentDevice().DataFolder(),
-                                         now.year, now.month, now.day, now.hour, now.minute, now.second);
+    const std::string stem =
+        fmt::format("{}/{}/{}-{:02}-{:02}-{:02}{:02}{:02}", CurrentDevice().DataFolder(), PlayerFiles::kScreenshots,
+                    now.year, now.month, now.day, now.hour, now.minute, now.second);
     std::string path = stem + ".png";
     for (int number = 2; FileExists(path); ++number) path = fmt::format("{}-{}.png", stem, number);
     return path;

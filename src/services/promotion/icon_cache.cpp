@@ -1,6 +1,7 @@
 #include "services/promotion/icon_cache.h"
 
 #include "platform/device.h"
+#include "platform/files/player_files.h"
 #include "platform/files/png.h"
 
 namespace game::IconCache {
@@ -8,12 +9,15 @@ namespace {
 
 constexpr int kLargestSide = 512;
 
-/// None of the player's own files in that folder ends as a picture does, so no icon can take the place of one.
 std::string PathOf(const std::string& name) {
-    return fmt::format("{}/{}{}", platform::CurrentDevice().DataFolder(), name, name.ends_with(".png") ? "" : ".png");
+    return platform::CurrentDevice().DataFolder() + '/' + name;
 }
 
 }  // namespace
+
+bool IsSafeName(std::string_view name) {
+    return platform::IsPlainFileName(name) && !platform::PlayerFiles::IsReserved(name);
+}
 
 Sprite Decode(const std::string& name, std::string_view png) {
     std::optional<Bitmap> pixels = platform::DecodePng(png, kLargestSide);

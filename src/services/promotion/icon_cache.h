@@ -2,8 +2,11 @@
 
 #include "core/prelude.h"
 
-/// The partners' icons, as PNG files in the data folder. Names must be plain file names.
+/// The partners' icons, as PNG files in the data folder.
 namespace game::IconCache {
+
+/// It reaches neither outside the folder nor a file of the player's. All that follows needs such a name.
+bool IsSafeName(std::string_view name);
 
 /// Empty unless the bytes are a PNG of an icon's size.
 Sprite Decode(const std::string& name, std::string_view png);

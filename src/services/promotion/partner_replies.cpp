@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "engine/text/utf8.h"
-#include "platform/files/files.h"
+#include "services/promotion/icon_cache.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,7 @@ std::optional<adItem> adItem::Parse(std::string_view row) {
     if (!reward) return std::nullopt;
     return adItem{.Name = Shortened(parts[0], kLongestName),
                   .AppKey = std::string(parts[1]),
-                  .IconName = std::string(platform::IsPlainFileName(parts[2]) ? parts[2] : ""),
+                  .IconName = std::string(IconCache::IsSafeName(parts[2]) ? parts[2] : ""),
                   .Introduce = Shortened(parts[3], kLongestBlurb),
                   .a_Reward = *reward};
 }

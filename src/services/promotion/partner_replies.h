@@ -12,7 +12,7 @@ namespace game {
 struct adItem {
     std::string Name;
     std::string AppKey;
-    /// Empty if the service gave no plain file name.
+    /// Empty if the service gave no name that is safe to keep a file under.
     std::string IconName;
     std::string Introduce;
     int a_Reward = 0;

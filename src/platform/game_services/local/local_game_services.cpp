@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/files/player_files.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,8 @@ std::optional<T> OnlyIf(bool condition, T value) {
 }  // namespace
 
 LocalGameServices::LocalGameServices(const std::string& dataFolder)
-    : mRecords(dataFolder + "/game-services", Durability::Synced), mSavedGames(dataFolder + "/saved-games") {}
+    : mRecords(dataFolder + '/' + PlayerFiles::kGameServices, Durability::Synced),
+      mSavedGames(dataFolder + '/' + PlayerFiles::kSavedGames) {}
 
 void LocalGameServices::SignIn(Done done) {
     mSignedIn = mConfiguration && !faults.signIn;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// What the device keeps for the player at the top of the data folder. Each name may go on after a dot.
+namespace platform::PlayerFiles {
+
+inline constexpr const char* kPreferences = "preferences";
+inline constexpr const char* kDeviceId = "device-id";
+inline constexpr const char* kGameServices = "game-services";
+inline constexpr const char* kSavedGames = "saved-games";
+inline constexpr const char* kScreenshots = "screenshots";
+
+/// Whether a file of this name could take the place of one of them, now or later.
+bool IsReserved(std::string_view name);
+
+}  // namespace platform::PlayerFiles
