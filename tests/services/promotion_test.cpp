@@ -184,7 +184,7 @@ TEST_F(PartnerList, ARefusalOrAFailureKeepsTheListAndPaysNothing) {
     Open();
     const std::vector<std::pair<std::string, int>> replies{
         {"0|0", 200},    {"0", 200},   {"", 200},
-        {"<html>", 200}, {"1|", 200},  {"1|1", 500},
+        {"<html>", 200}, {"1", 200},   {"1|1", 500},
         {"1|1", 300},    {"1|1", 404}, {"1|" + std::string(100'000, '1'), 200}};
     for (const auto& [body, status] : replies) {
         SCOPED_TRACE(fmt::format("{} {:.10}", status, body));
@@ -194,10 +194,14 @@ TEST_F(PartnerList, ARefusalOrAFailureKeepsTheListAndPaysNothing) {
         EXPECT_THAT(Rows(), ElementsAre("Moth Knight", "Teapot"));
         EXPECT_EQ(ComeBack(), 0);
     }
-    for (const char* refusal : {"1|30", "1|31", "1|1|33", "1|300"}) {
+    for (const char* refusal : {"1|", "1| |", "1|30", "1|31", "1|1|33", "1|300"}) {
         service.Answer("/Client/RewardCheck.aspx", refusal);
         EXPECT_EQ(ComeBack(), 0) << refusal;
     }
+
+    service.List("1|");
+    Open();
+    EXPECT_THAT(Rows(), IsEmpty()) << "A list without partners is a list all the same";
 }
 
 TEST_F(PartnerList, ClosingTheWindowCancelsItsList) {

@@ -55,7 +55,7 @@ void AddFooter(Object& body, Wickbeam& list) {
     offer.BeforeEngMainText = TextId::PartnerOfferHead;
     offer.AfterEngMainText = offer.KoMainText = TextId::PartnerOfferTail;
 
-    list.button = AddTextButton(footer, Place::RightStrip(0, 300), Tone::Green, TextId::PartnerFreeDerad,
+    list.button = AddTextButton(footer, Place::RightStrip(0, 300), Tone::Green, TextId::PartnerConnecting,
                                 Calls(list, "Get_RewardCheck", &Wickbeam::Get_RewardCheck, 1), "icons/derad");
     list.button->interactable = false;
 }

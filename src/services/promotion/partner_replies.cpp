@@ -63,10 +63,16 @@ std::string Shortened(std::string_view text, int mostCharacters) {
     return end < text.size() ? kept + "..." : kept;
 }
 
+bool HasContent(std::string_view reply) {
+    return reply.find_first_not_of("| \t\r\n", reply.find('|')) != std::string_view::npos;
+}
+
+bool IsList(std::string_view reply) {
+    return reply == kRefusal || reply.find('|') != std::string_view::npos;
+}
+
 std::vector<std::string_view> FieldsOf(std::string_view reply) {
-    std::vector<std::string_view> fields = Split(reply, '|');
-    if (std::all_of(fields.begin() + 1, fields.end(), [](std::string_view field) { return field.empty(); })) return {};
-    return fields;
+    return Split(reply, '|');
 }
 
 std::vector<adItem> PartnersIn(const std::vector<std::string_view>& fields) {

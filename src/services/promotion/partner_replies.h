@@ -26,7 +26,14 @@ std::string_view Trimmed(std::string_view text);
 /// Cuts a text after so many characters, and marks the cut.
 std::string Shortened(std::string_view text, int mostCharacters);
 
-/// The fields of a reply, of which the first is its status. Empty unless another follows that.
+/// The status of a reply that leaves the list as it is.
+inline constexpr std::string_view kRefusal = "0";
+
+/// Something follows the reply's status.
+bool HasContent(std::string_view reply);
+/// A list may have no partners, or be refused; any other lone word is no list.
+bool IsList(std::string_view reply);
+/// The first is the status.
 std::vector<std::string_view> FieldsOf(std::string_view reply);
 /// The well-formed partners among the fields, in order, as many as a list can show.
 std::vector<adItem> PartnersIn(const std::vector<std::string_view>& fields);

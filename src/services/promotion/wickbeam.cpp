@@ -1,7 +1,5 @@
 #include "services/promotion/wickbeam.h"
 
-#include <array>
-
 #include "core/hub/data_manager.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -15,9 +13,6 @@ constexpr float kListRequestDelay = 0.4f;
 constexpr float kListBuildDelay = 1.4f;
 constexpr std::size_t kLongestReply = 64 << 10;
 constexpr int kLongestLoggedReply = 300;
-
-/// By eWebText.
-constexpr std::array kKindNames{"_Click", "_GetReward", "_GetList"};
 
 }  // namespace
 
@@ -80,6 +75,16 @@ void Wickbeam::Get_Click(const std::string& destAppKey) {
     Post(eWebText::Click, "Click.aspx", {{"DestAppKey", destAppKey}});
 }
 
+std::string Wickbeam::NameOf(eWebText kind) {
+    switch (kind) {
+        case eWebText::Click: return "_Click";
+        case eWebText::GetReward: return "_GetReward";
+        case eWebText::GetList: return "_GetList";
+        case eWebText::ADTexture: return "_ADTexture";
+        default: return std::to_string(Index(kind));
+    }
+}
+
 void Wickbeam::Post(eWebText kind, std::string_view page, const platform::Form& extraFields) {
     if (BaseUrl.empty()) return;
     platform::Form form = BaseData();
@@ -99,24 +104,16 @@ Routine Wickbeam::iLoadWebText(eWebText kind, std::string address, platform::For
 }
 
 void Wickbeam::OnLoadWebText(bool succeeded, eWebText kind, std::string_view text) {
-    const char* kindName = kKindNames.at(static_cast<std::size_t>(kind));
-    std::vector<std::string_view> fields;
-    if (succeeded && text.size() <= kLongestReply) fields = FieldsOf(text);
-    if (fields.empty()) {
-        Log::Warn("[Error] OnLoadWebText:{} / {}", kindName, Shortened(text, kLongestLoggedReply));
+    const bool isAnswer = kind == eWebText::GetList ? IsList(text) : HasContent(text);
+    if (!succeeded || text.size() > kLongestReply || !isAnswer) {
+        Log::Warn("[Error] OnLoadWebText:{} / {}", NameOf(kind), Shortened(text, kLongestLoggedReply));
         return;
     }
-
-    Log::Info("OnLoadWebText:{} / True / {}", kindName, Shortened(text, kLongestLoggedReply));
-    switch (kind) {
-        case eWebText::Click: platform::CurrentDevice().OpenLink(std::string(fields[1])); break;
-        case eWebText::GetReward:
-            if (GrantsReward(text)) TakeReward();
-            break;
-        case eWebText::GetList:
-            if (fields[0] != "0") TakeList(fields);
-            break;
-    }
+    Log::Info("OnLoadWebText:{} / True / {}", NameOf(kind), Shortened(text, kLongestLoggedReply));
+    const std::vector<std::string_view> fields = FieldsOf(text);
+    if (kind == eWebText::Click) platform::CurrentDevice().OpenLink(std::string(fields.at(1)));
+    if (kind == eWebText::GetReward && GrantsReward(text)) TakeReward();
+    if (kind == eWebText::GetList && fields.front() != kRefusal) TakeList(fields);
 }
 
 void Wickbeam::TakeReward() {

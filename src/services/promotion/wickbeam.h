@@ -13,8 +13,8 @@ class Wickbeam : public Component {
 public:
     static constexpr int kReward = 100;
 
-    /// What a reply answers.
-    enum class eWebText { Click, GetReward, GetList };
+    /// What a reply answers. The icon of entry i is ADTexture plus i.
+    enum class eWebText { Error, Click, Done, GetReward, GetList, GameFeed, RankingFeed, ADTexture = 10000 };
 
     Ref<Object> ContentGroupObject;
     /// A row, with a WickbeamContent.
@@ -48,6 +48,9 @@ private:
     void OnHide() override;
     void OnApplicationPause(bool paused) override;
 
+    /// For the log; a kind without a name is written as its number.
+    static std::string NameOf(eWebText kind);
+
     void Post(eWebText kind, std::string_view page, const platform::Form& extraFields = {});
     platform::Form BaseData() const;
     Routine iLoadWebText(eWebText kind, std::string address, platform::Form form);
@@ -58,8 +61,8 @@ private:
     /// Finds the icon of an entry, in the cache or else on the server.
     void RevEventImage(int index, const std::string& iconName);
     Routine LoadCachedIcon(std::string iconName);
-    Routine iLoadWebTexture(int kind, std::string iconName);
-    void OnLoadWebTexture(int kind, const std::string& iconName, std::string_view png);
+    Routine iLoadWebTexture(eWebText kind, std::string iconName);
+    void OnLoadWebTexture(eWebText kind, const std::string& iconName, std::string_view png);
     /// False if an icon has already been decoded in this frame: a whole list of them would stall it.
     bool TakeTurnToDecode();
     void SetIcon(const std::string& iconName, const Sprite& icon);
