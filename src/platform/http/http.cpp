@@ -25,7 +25,8 @@ public:
         curl_easy_setopt(mHandle, CURLOPT_URL, address.c_str());
         curl_easy_setopt(mHandle, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(mHandle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(mHandle, CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirected post would lose its form, and some other page would answer in its place.
+        curl_easy_setopt(mHandle, CURLOPT_FOLLOWLOCATION, form ? 0L : 1L);
         curl_easy_setopt(mHandle, CURLOPT_MAXREDIRS, kMostRedirections);
         curl_easy_setopt(mHandle, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(mHandle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));

@@ -37,6 +37,7 @@ public:
     ~Http();
 
     [[nodiscard]] HttpRequest Get(const std::string& address);
+    /// Follows no redirection.
     [[nodiscard]] HttpRequest Post(const std::string& address, const Form& form);
 
     /// Does what can be done without waiting.

@@ -20,6 +20,7 @@ protected:
         mServer.Get("/bytes", [](Request, Response out) { out.body = std::string("a\0b", 3); });
         mServer.Get("/large", [](Request, Response out) { out.body = std::string(2000, 'x'); });
         mServer.Get("/moved", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });
+        mServer.Post("/moved", [](Request, Response out) { out.set_redirect("/bytes"); });
         mServer.Get("/silent", [this](Request, Response) { mEnded.wait(); });
         base = "http://127.0.0.1:" + std::to_string(mServer.bind_to_any_port("127.0.0.1"));
         mThread = std::thread([this] { mServer.listen_after_bind(); });
@@ -65,6 +66,10 @@ TEST_F(HttpTest, ReportsEachKindOfFailureWithoutABody) {
         EXPECT_THAT(request->error, HasSubstr(error));
         EXPECT_EQ(request->body, "");
     }
+
+    const HttpRequest redirected = http.Post(base + "/moved", {{"a", "b"}});
+    http.Finish();
+    EXPECT_THAT(redirected->error, HasSubstr("302"));
 }
 
 TEST_F(HttpTest, ASilentServerHoldsUpNoPollAndIsGivenUp) {
