@@ -177,7 +177,7 @@ TEST(Adverts, InterstitialsStartWithTheFourthResult) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(Adverts, AVideoWaitsForAnInterstitialAndSparesThePlayerALaterOne) {
+TEST(Adverts, VideosAndInterstitialsTakeTurns) {
     Game game = Veteran();
     Offer offer(game);
     Hub().playCount = 3;
@@ -188,7 +188,7 @@ TEST(Adverts, AVideoWaitsForAnInterstitialAndSparesThePlayerALaterOne) {
     CloseInterstitial(game);
 
     OpenResult(game);
-    WatchVideo(game);
+    game.WaitForButton("Advert.Close");
     EXPECT_EQ(offer.paid, 1);
 }
 

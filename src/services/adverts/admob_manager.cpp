@@ -106,8 +106,6 @@ Routine AdmobManager::ShowInter() {
     if (NeedsRequest(advert)) RequestInterstitial();
     for (float waited = 0; waited < kPatience; waited += Time::RealDelta()) {
         co_await NextFrame();
-        // A player who has chosen to watch a video is spared a second advert.
-        if (Hub().isShowReward) co_return;
         if (!advert.IsLoaded()) continue;
         advert.Show();
         co_return;
