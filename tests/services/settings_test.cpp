@@ -95,6 +95,23 @@ TEST(Settings, EachFlavourHasItsOwnButtonsAndLinks) {
     }
 }
 
+TEST(Settings, ALinkWithoutAnAddressOpensNothingAndSaysSo) {
+    Game game = Veteran();
+    const auto expectNotice = [&game](const char* link) {
+        EXPECT_FALSE(game.Shows(Word(TextId::NoLink))) << link;
+        game.Press(link);
+        EXPECT_TRUE(game.Shows(Word(TextId::NoLink))) << link;
+        game.Back();
+    };
+    for (const char* link : {"Option.ButtonDown(1)", "Option.ButtonDown(2)"}) {
+        game.Press("Show(Option)");
+        expectNotice(link);
+    }
+    game.Back();
+    expectNotice("ExitPopup.LinkDown");
+    EXPECT_THAT(game.Links(), IsEmpty());
+}
+
 TEST(Settings, TheLanguageChangesOnTheMainStageOnlyAndIsKept) {
     Game game = Veteran();
     game.Press("Show(Option)");

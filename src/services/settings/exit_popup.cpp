@@ -21,6 +21,7 @@ void ExitPopup::OnShow() {
 }
 
 void ExitPopup::OnHide() {
+    noLinkNotice->Hide();
     Pause::Release(*this);
 }
 
@@ -33,7 +34,7 @@ void ExitPopup::No() {
 }
 
 void ExitPopup::LinkDown() {
-    if (IsGoogle(Hub().storeType)) OpenNamedLink("partnerGame");
+    if (IsGoogle(Hub().storeType) && !OpenNamedLink("partnerGame")) noLinkNotice->Show();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     Ref<Text> text;
     /// The partner game's picture.
     Sprite pellham;
+    /// Answers a tap on the promotion if that has no address.
+    Ref<Object> noLinkNotice;
 
     void Yes();
     void No();

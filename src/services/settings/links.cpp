@@ -7,10 +7,11 @@
 
 namespace game {
 
-void OpenNamedLink(std::string_view name) {
+bool OpenNamedLink(std::string_view name) {
     platform::Device& device = platform::CurrentDevice();
     const std::string address = device.settings().GetString(fmt::format("links.{}", name));
     if (!address.empty()) device.OpenLink(address);
+    return !address.empty();
 }
 
 }  // namespace game

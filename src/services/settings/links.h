@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Opens the address that has this name under "links" in the settings, unless it is empty.
-void OpenNamedLink(std::string_view name);
+/// Opens the address that has this name under "links" in the settings. False if it is empty.
+bool OpenNamedLink(std::string_view name);
 
 }  // namespace game

@@ -9,9 +9,10 @@
 namespace game {
 namespace {
 
-void OpenReviewPage(StoreBuildType store) {
-    if (IsGoogle(store) || IsApple(store)) OpenNamedLink("googleReview");
-    if (store == StoreBuildType::onstore) OpenNamedLink("onstoreReview");
+/// False if the store has none.
+bool OpenReviewPage(StoreBuildType store) {
+    if (IsGoogle(store) || IsApple(store)) return OpenNamedLink("googleReview");
+    return store == StoreBuildType::onstore && OpenNamedLink("onstoreReview");
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void Option::ButtonDown(OptionButtonType type) {
             Record().muteSound = Record().muteSound == 0 ? 1 : 0;
             ChangeSoundBtnImg();
             break;
-        case OptionButtonType::FaceBook: OpenNamedLink("socialPage"); break;
-        case OptionButtonType::Review: OpenReviewPage(store); break;
+        case OptionButtonType::FaceBook: TellOfLink(OpenNamedLink("socialPage")); break;
+        case OptionButtonType::Review: TellOfLink(OpenReviewPage(store)); break;
         case OptionButtonType::GoogleCloudSave:
             if (IsGoogle(store)) Hub().gpgManager->SaveGame(WaitForCloud());
             break;
@@ -86,7 +87,13 @@ void Option::Tell(CloudOutcome outcome) {
     if (outcome == CloudOutcome::Saved) PlaySound(SoundName::btnSuccess);
 }
 
+void Option::TellOfLink(bool opened) {
+    HideOutcome();
+    noLinkNotice->SetActive(!opened);
+}
+
 void Option::HideOutcome() {
+    noLinkNotice->Hide();
     for (const Ref<Object>& notice : outcomeNotices) notice->Hide();
 }
 

@@ -28,6 +28,8 @@ public:
     Ref<Object> loadingWait;
     /// By CloudOutcome: what tells the player how the last cloud request ended.
     std::vector<Ref<Object>> outcomeNotices;
+    /// Answers a link button that has no address.
+    Ref<Object> noLinkNotice;
 
     /// Ignored unless a run is in play.
     void ButtonDown(OptionButtonType type);
@@ -49,6 +51,7 @@ private:
     /// Shows the waiting notice, until the request that is given the result calls back.
     CloudCallback WaitForCloud();
     void Tell(CloudOutcome outcome);
+    void TellOfLink(bool opened);
     void HideOutcome();
 };
 

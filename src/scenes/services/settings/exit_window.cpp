@@ -13,6 +13,12 @@ Image& AddPromotion(Object& frame, ExitPopup& popup) {
     Image& poster = AddImage(frame, Place::Centred({440, 200}, {-70, 88}));
     MakeButton(poster.object(), Calls(popup, "LinkDown", &ExitPopup::LinkDown));
     AddLabel(poster.object(), Place::BottomStrip(8, 40, 16), OnColour(25), TextId::ExitPromotion);
+
+    Object& notice = AddTile(poster.object(), Place::BottomStrip(8, 44, 10), kPeachTile);
+    AddLabel(notice, Place::Fill({10, 2, 10, 2}), OnParchment(21), TextId::NoLink);
+    notice.Hide();
+    notice.Add<PopIn>(1.05f);
+    popup.noLinkNotice = notice;
     return poster;
 }
 

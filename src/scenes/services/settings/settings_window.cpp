@@ -99,16 +99,20 @@ Object& AddStatus(Object& body, Colour ground, std::string_view icon, int textId
     return strip;
 }
 
-/// Each outcome covers the usual line.
+/// Hidden; it covers the usual line when it is shown.
+Object& AddNews(Object& body, Colour ground, std::string_view icon, int textId) {
+    Object& strip = AddStatus(body, ground, icon, textId);
+    strip.Hide();
+    strip.Add<PopIn>(1.05f);
+    return strip;
+}
+
 void AddStatuses(Object& body, Option& option) {
     AddStatus(body, kSkyTile, "icons/help", TextId::SettingsAutoSave);
-    option.outcomeNotices = {AddStatus(body, kMintTile, "icons/check", TextId::CloudSaved),
-                             AddStatus(body, kPeachTile, "icons/warning", TextId::CloudSaveFailed),
-                             AddStatus(body, kPeachTile, "icons/warning", TextId::CloudLoadFailed)};
-    for (const Ref<Object>& notice : option.outcomeNotices) {
-        notice->Hide();
-        notice->Add<PopIn>(1.05f);
-    }
+    option.outcomeNotices = {AddNews(body, kMintTile, "icons/check", TextId::CloudSaved),
+                             AddNews(body, kPeachTile, "icons/warning", TextId::CloudSaveFailed),
+                             AddNews(body, kPeachTile, "icons/warning", TextId::CloudLoadFailed)};
+    option.noLinkNotice = AddNews(body, kPeachTile, "icons/link", TextId::NoLink);
 }
 
 Object& AddWaitingNotice(Object& parent) {
