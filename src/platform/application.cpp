@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -12,8 +13,10 @@
 namespace platform {
 
 Application::Application(const Device::Setup& setup, std::unique_ptr<engine::Oracle> oracle)
-    : mDevice(setup),
-      mWorld({setup.assetFolder, setup.host->Size(), std::move(oracle), LoadFonts(setup.assetFolder)}) {}
+    : mDevice(setup), mWorld({setup.assetFolder, setup.host->Size(), std::move(oracle), LoadFonts(setup.assetFolder)}) {
+    // Writing past a limit on the size of files then fails as on a full disk, and does not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void Application::Step(engine::FrameInput input) {
     if (mSuspended || IsOver()) return;

@@ -99,6 +99,15 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
                 Optional(FieldsAre(640, 480, _)));
 }
 
+TEST_F(Programs, PlayOnWhenThePreferencesCannotBeWritten) {
+    ASSERT_EQ(Run("playtest --data-dir data --set gold=7").status, 0);
+
+    const Result cramped = Run("ulimit -f 8 && playtest --data-dir data --set gold=8", "frames 2\nquit\n");
+    EXPECT_EQ(cramped.status, 0);
+    EXPECT_THAT(cramped.errors, Contains(StartsWith("error: The preferences cannot be written")));
+    EXPECT_EQ(Run("playtest --data-dir data", "state\n").answers.at(0)["record"]["gold"], 7);
+}
+
 TEST_F(Programs, TheDriverSetsEntriesWithTheirOwnTypesAndTheyOutliveIt) {
     const std::string presets =
         "--set accGold=9007199254740993 --set relicKey3=1 --set autoAttackBuy=true --set forcePower=0.1 "
