@@ -86,7 +86,8 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
                                        "press",    "press None", "type no entry", "shot in/a.png", "\xff"};
     std::string input;
     for (const std::string& line : bad) input += line + "\n";
-    const Result result = Run("playtest --size 640x480", input + "frames 2\r\nshot a b.png\nquit\nstate\n");
+    const Result result =
+        Run("playtest --size 800x600 --size 640x480", input + "frames 2\r\nshot a b.png\nquit\nstate\n");
 
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.answers.size(), bad.size() + 3);

@@ -29,6 +29,8 @@ void AddPreset(playtest::Options& options, const std::string& text) {
 }
 
 void AddFlags(CLI::App& command, playtest::Options& options) {
+    // A script can then override its own usual flags.
+    command.option_defaults()->take_last();
     command.add_option("--data-dir", options.dataFolder, "Where the player's files live; a fresh folder by default")
         ->type_name("DIR");
     command.add_option("--seed", options.seed, "Decides every random number")->capture_default_str();
