@@ -59,6 +59,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
 
 std::error_code WriteFileSafely(const std::string& path, std::string_view bytes, Durability durability) {
     std::error_code error;
+    // A device or a pipe, such as /dev/null, must not be replaced by a file.
+    if (std::filesystem::is_other(path, error)) return WriteNewFile(path, bytes, Durability::Unsynced);
+
     const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
     if (!error) std::filesystem::create_directories(folder, error);
     if (error) return error;

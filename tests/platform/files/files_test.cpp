@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/files/png.h"
 #include "platform/files/temporary_folder.h"
 
@@ -17,6 +19,13 @@ TEST(Files, WritesIntoNewFoldersAndReadsWithinALimit) {
     EXPECT_FALSE(ReadFile(path, bytes.size() - 1));
     EXPECT_FALSE(ReadFile(folder.Path()));
     EXPECT_TRUE(WriteFileSafely(path + "/below a file", "x"));
+}
+
+TEST(Files, WritesIntoADeviceWithoutReplacingIt) {
+    const TemporaryFolder folder;
+    std::filesystem::create_symlink("/dev/null", folder.PathOf("sink"));
+    EXPECT_FALSE(WriteFileSafely(folder.PathOf("sink"), "gone"));
+    EXPECT_EQ(ReadFile(folder.PathOf("sink")), "");
 }
 
 TEST(Files, TellsPlainNamesFromPaths) {
