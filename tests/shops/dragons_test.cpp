@@ -204,6 +204,18 @@ TEST(DragonPack, ItCostsExactlyItsPriceAndGivesTheTenDragonsThatItShows) {
     }
 }
 
+TEST(DragonPack, EachDrawIsLoggedOnceAsItsCardIsTurnedOrGoesAway) {
+    Game game = AmongTheDragons({{"derad", kPackPrice}});
+    int draws = 0;
+    const Log::Subscription log =
+        Log::Listen([&draws](const LogLine& line) { draws += line.message.starts_with("드래곤 뽑기:") ? 1 : 0; });
+    game.Press("DeradOffer.Buy");
+    for (const int card : {4, 4, 7}) game.Press(kCard, card);
+    EXPECT_EQ(draws, 2);
+    game.Back();
+    EXPECT_EQ(draws, 10);
+}
+
 TEST(DragonPack, UnturnedCardsDrawForThemselvesAtTheStatedOdds) {
     constexpr int kPacks = 200;
     Game game = AmongTheDragons({{"derad", kPacks * kPackPrice}});

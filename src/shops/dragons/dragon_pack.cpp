@@ -17,9 +17,7 @@ constexpr float kElderRoll = 95;
 constexpr float kTurnFrameSeconds = 0.05f;
 constexpr float kEffectFrameSeconds = 0.02f;
 
-int GetDragon() {
-    const float roll = Random::Range(0.f, 100.f);
-    Log::Info("드래곤 뽑기:{}", roll);
+int GetDragon(float roll) {
     const int tier = roll < kDrakeRoll ? 0 : roll < kElderRoll ? 1 : 2;
     return FirstDragonOf(tier) + Random::Range(0, kDragonKinds);
 }
@@ -57,16 +55,27 @@ int DragonCardPackContent::Deal() {
     effectImg->object().Hide();
     nameText->Set("");
     for (const Ref<Object>& fanfare : fanfares) fanfare->Hide();
-    mRandNum = GetDragon();
+    mRoll = Random::Range(0.f, 100.f);
+    mRandNum = GetDragon(mRoll);
     return mRandNum;
 }
 
 void DragonCardPackContent::ButtonDown() {
-    if (std::exchange(mUseCard, true)) return;
+    if (mUseCard) return;
+    Use();
     dragonPackPopupWindow->OpenCard();
     soundPlay->PlaySound();
     Start(CardRoate());
     Start(CardEffect());
+}
+
+void DragonCardPackContent::OnHide() {
+    if (!mUseCard) Use();
+}
+
+void DragonCardPackContent::Use() {
+    mUseCard = true;
+    Log::Info("드래곤 뽑기:{}", mRoll);
 }
 
 Routine DragonCardPackContent::CardRoate() {

@@ -51,9 +51,13 @@ public:
     void ButtonDown();
 
 private:
+    void OnHide() override;
+    /// Makes its draw known: as it is turned, or as it goes away unturned.
+    void Use();
     Routine CardRoate();
     Routine CardEffect();
 
+    float mRoll = 0;
     int mRandNum = 0;
     bool mUseCard = false;
 };
