@@ -145,7 +145,8 @@ TEST(ShopInTheTutorial, OnlyTheEquipmentOpensAndWearsABadge) {
 }
 
 TEST(ShopInTheTutorial, NoGoldIsSpentBeforeTheFirstWeapon) {
-    Game game = Veteran({.set = {{"gold", 100'000}}});
+    constexpr std::int64_t kGold = 5'000'000'000;
+    Game game = Veteran({.set = {{"gold", kGold}, {"manaStoneFairyBuy", true}}});
     RewindTutorial(game, 9);
     OpenShop(game, StoreType::WeaponShop, 1);
     game.Press("SheildStoreBtn.Buy", 1);
@@ -153,7 +154,11 @@ TEST(ShopInTheTutorial, NoGoldIsSpentBeforeTheFirstWeapon) {
     game.Press("PartyStoreBtn.Buy");
     game.Press("Store.SetTopBtnImg(1)");
     game.Press("GuildStoreBtn.Buy");
-    EXPECT_EQ(game.Record().gold, 100'000);
+    for (int group = 0; group < 3; ++group) game.Press("Store.BeforeStore");
+    game.Press("Store.SetTopBtnImg(1)");
+    game.Press("FairyStoreBtn.BuyFairy", 2);
+    game.Press("ManaStoneExchange.ButtonDown");
+    EXPECT_EQ(game.Record().gold, kGold);
 
     OpenShop(game, StoreType::WeaponShop);
     game.Press("WeaponStoreBtn.Buy", 1);

@@ -2,14 +2,20 @@
 
 #include "core/hub/data_manager.h"
 #include "core/numbers/number_text.h"
+#include "shops/rows/price.h"
 #include "texts/characters.h"
 
 namespace game {
 
 void ManaStoneExchange::ButtonDown() {
-    Hub().AddGoldAndDerad(ItemKind::Gold, -ExchangeGoldDefaultValue * mPossibleGoldNum);
-    Hub().AddGoldAndDerad(ItemKind::Derad, mPossibleGoldNum);
-    PlaySound(mPossibleGoldNum > 0 ? SoundName::btnSuccess : SoundName::btnClick);
+    const Price price{PayMent::Coin, ExchangeGoldDefaultValue * mPossibleGoldNum};
+    const bool trades = mPossibleGoldNum > 0 && price.CanBePaid();
+    if (trades) {
+        // Unlike a purchase, it also takes the gold out of the lifetime total.
+        Hub().AddGoldAndDerad(ItemKind::Gold, -price.amount);
+        Hub().AddGoldAndDerad(ItemKind::Derad, mPossibleGoldNum);
+    }
+    PlaySound(trades ? SoundName::btnSuccess : SoundName::btnClick);
     object().Hide();
 }
 
