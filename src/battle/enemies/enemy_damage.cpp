@@ -25,8 +25,6 @@ constexpr float kLightShake = 0.1f;
 constexpr float kShareQuake = 0.4f;
 constexpr float kFlatQuake = 0.2f;
 
-constexpr float kWhetstoneShare = 0.03f;
-
 /// The first crack shows once a wall has lost this much, in per cent, and each further one after another step.
 constexpr float kFirstCrack = 10;
 constexpr float kCrackStep = 20;
@@ -43,7 +41,7 @@ int EggsOf(std::string_view name) {
 std::int64_t FullHitOnMonster(bool playerBullet, bool critical) {
     const std::int64_t damage = Hub().GetDamageAmount();
     // A critical hit doubles only what the relic adds.
-    const std::int64_t bonus = HasRelic(RelicId::Whetstone) ? Scaled(damage, kWhetstoneShare) * TwiceIf(critical) : 0;
+    const std::int64_t bonus = WhetstoneBonus(damage) * TwiceIf(critical);
     return SaturatingMultiply(SaturatingAdd(damage, bonus), BoostOf(playerBullet));
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::int64_t kGoldPerCoinLevel = 50;
 constexpr std::int64_t kPurseGold = 50;
+constexpr float kWhetstoneShare = 0.03f;
 /// How far into its target a blow's spark lies.
 constexpr float kBlowDepth = 0.25f;
 
@@ -48,6 +49,10 @@ void ShowBlow(const Object& attacker, const Object& target, float y) {
 
 std::int64_t TapGold() {
     return kGoldPerCoinLevel * Record().addCoin + (HasRelic(RelicId::Purse) ? kPurseGold : 0);
+}
+
+std::int64_t WhetstoneBonus(std::int64_t damage) {
+    return HasRelic(RelicId::Whetstone) ? Scaled(damage, kWhetstoneShare) : 0;
 }
 
 }  // namespace game

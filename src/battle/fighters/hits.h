@@ -22,6 +22,8 @@ void ShowBlow(const Object& attacker, const Object& target, float y);
 
 /// What the gold upgrade and its relic bring for each tap, and for each hit in the boss battle.
 std::int64_t TapGold();
+/// What the whetstone, if it has been found, adds to a full hit.
+std::int64_t WhetstoneBonus(std::int64_t damage);
 
 /// The factor of a bonus that doubles something.
 constexpr int TwiceIf(bool applies) {

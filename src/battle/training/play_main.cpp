@@ -44,9 +44,12 @@ void PlayMain::OnShow() {
     SetTrainningDoll();
 }
 
+float PlayMain::SoonestDefaultAttack() {
+    return kSlowestAttackSeconds - kSecondsSavedPerLevel * static_cast<float>(Record().swordPower);
+}
+
 void PlayMain::StartDefaultAttack() const {
-    const float soonest = kSlowestAttackSeconds - kSecondsSavedPerLevel * static_cast<float>(Record().swordPower);
-    Hub().player->GetHeroScript().DeafultAutoAttack(true, soonest, kSlowestAttackSeconds);
+    Hub().player->GetHeroScript().DeafultAutoAttack(true, SoonestDefaultAttack(), kSlowestAttackSeconds);
 }
 
 void PlayMain::SetTrainningDoll() {

@@ -24,6 +24,8 @@ public:
     /// The speech bubbles of the timer dolls.
     std::vector<Ref<Object>> talkList;
 
+    /// The shortest wait of the slow rhythm, which an upgrade lowers.
+    static float SoonestDefaultAttack();
     /// Gives the body that is shown its slow rhythm of attacks.
     void StartDefaultAttack() const;
 

@@ -2,40 +2,35 @@
 
 #include <algorithm>
 
+#include "battle/enemies/drops.h"
+#include "battle/fighters/hits.h"
+#include "battle/training/play_main.h"
 #include "core/hub/data_manager.h"
 #include "core/numbers/number_text.h"
+#include "shops/widgets/decimal_text.h"
 #include "texts/characters.h"
 #include "texts/common.h"
 
 namespace game {
 namespace {
 
-constexpr float kSlowestAutoAttack = 20;
-constexpr float kAutoAttackStep = -0.1f;
-constexpr std::int64_t kGoldPerUpgrade = 50;
-constexpr std::int64_t kPurseGold = 50;
-constexpr float kWhetstoneShare = 0.03f;
 constexpr int kLastRebirthThatGrowsTheGuild = 15;
 
-std::int64_t WithBoosts(std::int64_t amount) {
-    const DataManager& hub = Hub();
-    const int factor = (hub.useBluePotion ? 2 : 1) * (hub.partyInni || hub.guildInni ? 2 : 1);
-    return SaturatingMultiply(amount, factor);
+std::string Boosted(std::int64_t amount, std::int64_t bonus) {
+    return AddingCommaToNumber(SaturatingMultiply(SaturatingAdd(amount, bonus), BoostOf(true)));
 }
 
 std::string GoldPerHit() {
-    const std::int64_t bonus = Record().addCoin * kGoldPerUpgrade + (HasRelic(RelicId::Purse) ? kPurseGold : 0);
-    return AddingCommaToNumber(WithBoosts(SaturatingAdd(Hub().GetGoldAmount(), bonus)));
+    return Boosted(Hub().GetGoldAmount(), TapGold());
 }
 
 std::string AttackPower() {
     const std::int64_t damage = Hub().GetDamageAmount();
-    const std::int64_t bonus = HasRelic(RelicId::Whetstone) ? Scaled(damage, kWhetstoneShare) : 0;
-    return AddingCommaToNumber(WithBoosts(SaturatingAdd(damage, bonus)));
+    return Boosted(damage, WhetstoneBonus(damage));
 }
 
 int ExperiencePerAttack() {
-    const int factor = (Hub().useRedPotion ? 2 : 1) * (Record().mountBody == BodyId::Scholar ? 2 : 1);
+    const int factor = TwiceIf(Hub().useRedPotion) * TwiceIf(Record().mountBody == BodyId::Scholar);
     return SaturatingMultiply(SaturatingAdd(Record().rebirth, 1), factor);
 }
 
@@ -50,8 +45,7 @@ std::string Line(int labelId, const Value& value, int unitId) {
 }
 
 std::string AutoAttackLine() {
-    const float seconds = kSlowestAutoAttack + static_cast<float>(Record().swordPower) * kAutoAttackStep;
-    return Line(TextId::StatAutoAttack, fmt::format("{:.7g}", seconds));
+    return Line(TextId::StatAutoAttack, FormatDecimal(PlayMain::SoonestDefaultAttack()));
 }
 
 std::string BattleLine(int labelId, int fought, std::int64_t won, int lost) {

@@ -1,6 +1,7 @@
 #include "shops/heroes/guild_store_btn.h"
 
 #include "core/hub/data_manager.h"
+#include "shops/widgets/decimal_text.h"
 #include "texts/heroes.h"
 #include "texts/shop.h"
 
@@ -99,7 +100,8 @@ void GuildStoreBtn::ShowHero() const {
     mainImage->colour = kWhite;
     titleText->Set(fmt::format("{} (Lv.{})", Word(NameOf(dataIdx)), Info().level));
     roleText->Set(Word(TextId::HeroRoleFirst + Index(dataIdx)));
-    lvText->Set(CooldownLine(CooldownLabelOf(dataIdx), Decimal(Hub().GetGuildHeroData(Index(dataIdx))->coolTime)));
+    lvText->Set(
+        CooldownLine(CooldownLabelOf(dataIdx), FormatDecimal(Hub().GetGuildHeroData(Index(dataIdx))->coolTime)));
     explanText->Set(Heading(TextId::GuildAttack) + std::to_string(Attack()));
     buyText->Set(PriceLine(std::to_string(GetPrice().amount)));
 }

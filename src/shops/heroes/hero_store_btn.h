@@ -15,8 +15,6 @@ protected:
     static std::string CooldownLine(int labelId, const std::string& seconds);
     /// "Gold: 3000", in the row's currency.
     std::string PriceLine(const std::string& amount) const;
-    /// "2.5", "4"
-    static std::string Decimal(float number) { return fmt::format("{:.7g}", number); }
 };
 
 }  // namespace game

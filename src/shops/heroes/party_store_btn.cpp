@@ -3,6 +3,7 @@
 #include "core/hub/data_manager.h"
 #include "core/numbers/number_text.h"
 #include "services/adverts/video_ads_manager.h"
+#include "shops/widgets/decimal_text.h"
 #include "texts/heroes.h"
 
 namespace game {
@@ -17,8 +18,8 @@ constexpr float kSecondsPerMinute = 60;
 void PartyStoreBtn::Load() {
     const auto data = Hub().GetPartyHeroData(Index(dataIdx));
     titleText->Set(Word(TextId::HeroNameFirst + Index(dataIdx)));
-    lvText->Set(CooldownLine(TextId::HireCooldown, Decimal(data->coolTime)));
-    explanText->Set(Heading(TextId::HireDuration) + Decimal(data->time / kSecondsPerMinute) +
+    lvText->Set(CooldownLine(TextId::HireCooldown, FormatDecimal(data->coolTime)));
+    explanText->Set(Heading(TextId::HireDuration) + FormatDecimal(data->time / kSecondsPerMinute) +
                     Word(TextId::HireDurationUnit));
     buyText->Set(PriceLine(std::to_string(GetPrice().amount)));
     LoadCounters();
