@@ -38,7 +38,6 @@ constexpr float kTileHeight = 176;
 constexpr float kFigureSize = 168;
 constexpr float kEffectHeight = 92;
 constexpr Colour kNotOwned = Colour::Rgb(0xd0c6d0);
-constexpr float kWingBeatSeconds = 0.25f;
 
 void AddName(ShopCard& card, int textId) {
     card.AddTitle().object().Add<LocalText>(textId);
@@ -76,9 +75,7 @@ FairyStoreBtn& AddFairyCard(Object& grid, int type) {
     const FairyKind& fairy = kFairies.at(type);
     ShopCard card(grid, ShopCard::TileColour(type), kTileHeight);
     card.picture.sprite = LoadSprite("ui/glow");
-    AddImage(card.tile, Place::Fill(Insets::All(14)))
-        .object()
-        .Add<Animator>(Looping(fmt::format("fairies/{}", fairy.pictures), kWingBeatSeconds));
+    AddFairyFigure(card.tile, Place::Fill(Insets::All(14)), fairy.pictures);
     AddName(card, TextId::FairyNameFirst + type);
     AddLabel(card.root, card.Next(kEffectHeight), OnParchment(17).Wrapped(), TextId::FairyEffectFirst + type);
 

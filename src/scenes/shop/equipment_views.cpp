@@ -24,6 +24,7 @@ Object& AddLoadingSign(Object& view) {
 }
 
 void DressRow(EquipmentStoreBtn& row, ShopCard& card, PayMent currency) {
+    row.cheer = Bounce(card.root);
     row.targetImg = card.picture;
     row.titleText = card.AddTitle();
     row.lvText = card.AddLine();

@@ -14,7 +14,7 @@ void AddFairy(Object& body) {
     Object& tile = AddTile(body, Place::Fill({.bottom = 84}), kLilacTile);
     Object& stand = AddElement(tile, "Fairy", Place::LeftStrip(6, kFairyWidth));
     AddRays(stand, Place::Centred({250, 250}), kWhite);
-    AddImage(stand, Place::Centred({170, 190})).object().Add<Animator>(Looping("fairies/mana", kWingBeatSeconds));
+    AddFairyFigure(stand, Place::Centred({170, 190}), "mana");
 }
 
 Text& AddAmount(Object& offer, float top, int labelId, std::string_view icon) {
@@ -24,6 +24,10 @@ Text& AddAmount(Object& offer, float top, int labelId, std::string_view icon) {
 }
 
 }  // namespace
+
+void AddFairyFigure(Object& parent, const Place& place, std::string_view kind) {
+    AddImage(parent, place).object().Add<Animator>(Looping(fmt::format("fairies/{}", kind), kWingBeatSeconds));
+}
 
 Object& AddExchangeWindow(const ShopFrame& frame) {
     const Window window = AddShopWindow(frame, "Exchange", {860, 470}, TextId::ExchangeTitle);

@@ -26,6 +26,7 @@ inline void GiveLooks(OfferButton& row, PayMent currency) {
     row.bagicLook = LookOf(ToneOf(currency));
     row.notEnoughLook = LookOf(Tone::Grey);
     row.maxSprite = LookOf(Tone::Blue).normal;
+    row.cheer = Bounce(row.object());
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@ constexpr float kTitleHeight = 34;
 constexpr float kButtonHeight = 62;
 constexpr float kButtonTop = ShopCard::kSize.y - kMargin - kButtonHeight;
 constexpr float kPriceHeight = 30;
+constexpr float kBounceScale = 0.93f;
+constexpr float kBounceSeconds = 0.25f;
 
 /// A strip across a card, which keeps its share of the card's height.
 Place Band(float top, float height) {
@@ -57,6 +59,13 @@ Button& ShopCard::AddAction(Tone tone, Press press, std::string_view icon) {
     Button& button = AddButton(root, place, tone, std::move(press));
     AddCaption(button, icon).style.size = 24;
     return button;
+}
+
+Action Bounce(Object& card) {
+    return [card = Ref(card)] {
+        card->SetScale(kBounceScale);
+        Tween::Scale(*card, 1, kBounceSeconds, Ease::OutBack)->InRealTime();
+    };
 }
 
 }  // namespace game

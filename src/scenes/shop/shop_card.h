@@ -45,6 +45,9 @@ private:
     float mTop;
 };
 
+/// Makes a card of any shape give a little and spring back.
+Action Bounce(Object& card);
+
 /// The inks of the two currencies.
 inline constexpr Colour kGoldInk = Colour::Rgb(0xa8620a);
 inline constexpr Colour kDeradInk = Colour::Rgb(0x7a3fc4);

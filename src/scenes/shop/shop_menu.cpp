@@ -26,8 +26,9 @@ Badge& AddMark(Object& button) {
 }
 
 void Watch(WatchingBadge& badge, const Store& store, std::initializer_list<StoreTypeSv> views) {
-    for (const StoreTypeSv view : views)
+    for (const StoreTypeSv view : views) {
         badge.containers.push_back(store.scrollViewList.at(view)->Find<TabContainer>());
+    }
 }
 
 }  // namespace

@@ -37,10 +37,9 @@ void GuildStoreBtn::Load() {
 
 void GuildStoreBtn::ApplyUI() {
     if (IsLocked()) {
-        CloseButton(notEnoughLook.normal);
-        mBtnText->Set(Word(TextId::HeroRecruit));
+        CloseButton(notEnoughLook.normal, Word(TextId::HeroRecruit));
     } else if (IsMaxed()) {
-        ShowClosed(kMaxLevelLabel);
+        CloseButton(maxSprite, kMaxLevelLabel);
     } else {
         OpenButton(GetPrice().CanBePaid());
         mBtnText->Set(Word(IsOwned() ? TextId::HeroLevelUp : TextId::HeroRecruit));

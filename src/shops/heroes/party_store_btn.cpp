@@ -104,7 +104,7 @@ void PartyStoreBtn::HireForPay() {
 Routine PartyStoreBtn::TimeCount() {
     // The hero ends the hire, which may be a frame after its time has run out.
     while (IsHired()) {
-        ShowClosed(FormatCountdown(Info().time));
+        CloseButton(maxSprite, FormatCountdown(Info().time));
         co_await NextFrame();
     }
     Load();

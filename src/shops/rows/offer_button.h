@@ -20,8 +20,10 @@ protected:
         buyButton->interactable = true;
         ChangeBtnImg(affordable ? bagicLook : notEnoughLook);
     }
-    void ShowClosed(std::string label) const {
-        CloseButton(maxSprite);
+    /// Makes the button unusable, with a picture and a label that say why.
+    void CloseButton(const Sprite& look, std::string label) const {
+        buyButton->disabledSprite = look;
+        buyButton->interactable = false;
         mBtnText->Set(std::move(label));
     }
 };

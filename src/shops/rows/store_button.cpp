@@ -6,23 +6,12 @@
 #include "shops/widgets/record_texts.h"
 
 namespace game {
-namespace {
-
-constexpr float kBounceScale = 0.93f;
-constexpr float kBounceSeconds = 0.25f;
-
-}  // namespace
 
 void StoreButton::OnCreate() {
     if (buyButton) mBtnText = buyButton->object().FindInChildren<Text>();
     mContainer = object().FindInParents<TabContainer>();
     mTextGold = FindWithTag<TextGold>(Tag::TextGoldShop);
     mTextDerad = FindWithTag<TextDerad>(Tag::TextDeradShop);
-}
-
-void StoreButton::CloseButton(const Sprite& look) const {
-    buyButton->disabledSprite = look;
-    buyButton->interactable = false;
 }
 
 void StoreButton::LoadCounters() const {
@@ -32,8 +21,7 @@ void StoreButton::LoadCounters() const {
 
 void StoreButton::Celebrate() const {
     PlaySound(SoundName::btnSuccess);
-    object().SetScale(kBounceScale);
-    Tween::Scale(object(), 1, kBounceSeconds, Ease::OutBack)->InRealTime();
+    cheer();
 }
 
 void StoreButton::ReloadTab() const {

@@ -17,6 +17,8 @@ public:
     Ref<Text> explanText;
     Ref<Text> buyText;
     Ref<Button> buyButton;
+    /// How its card shows that a purchase went through.
+    Action cheer;
 
     /// Shows the row afresh from the record and the tables.
     virtual void Load() = 0;
@@ -30,11 +32,9 @@ protected:
     void OnCreate() override;
 
     void ChangeBtnImg(const ButtonLook& look) const { game::ChangeBtnImg(*buyButton, look); }
-    /// Makes the button unusable, with a picture that says why.
-    void CloseButton(const Sprite& look) const;
     /// Refreshes the shop's gold and Derad counters.
     void LoadCounters() const;
-    /// The sound and the little bounce of a purchase that went through.
+    /// For a purchase that went through.
     void Celebrate() const;
     /// Ends an action: lets all the rows of the tab catch up with it.
     void ReloadTab() const;

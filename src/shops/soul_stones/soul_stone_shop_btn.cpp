@@ -55,7 +55,7 @@ float& SoulStoneShopBtn::WaitTime() const {
 
 Routine SoulStoneShopBtn::TimeCount() {
     while (WaitTime() > 0) {
-        ShowClosed(FormatCountdown(WaitTime()));
+        CloseButton(maxSprite, FormatCountdown(WaitTime()));
         co_await NextFrame();
     }
     Load();

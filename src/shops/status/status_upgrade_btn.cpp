@@ -50,7 +50,7 @@ void StatusUpgradeBtn::Load() {
 
 void StatusUpgradeBtn::ApplyUI() {
     if (Level() >= kMaxUpgradeLevel) {
-        ShowClosed(kMaxLevelLabel);
+        CloseButton(maxSprite, kMaxLevelLabel);
     } else {
         OpenButton(GetPrice().CanBePaid());
     }
