@@ -135,6 +135,23 @@ TEST(Equipment, TheShelfOpensAtTheBestPieceOnceTheTutorialIsPastTheShop) {
     EXPECT_NEAR(shelf->Offset(), 0, 1);
 }
 
+TEST(Equipment, ALongShelfFillsARowAFrameAndIsCoveredUntilItStandsStill) {
+    Game game = Veteran({.set = {{"buyHeightWeapon", 100}}, .size = {1560, 720}});
+    game.Press("Store.SetStore(1)");
+    const auto shop = game.Find<EquipmentShop>();
+    const std::size_t rows = game.FindAll<WeaponStoreBtn>().size();
+    game.Frames(50);
+    EXPECT_EQ(game.FindAll<WeaponStoreBtn>().size(), rows + 50);
+    EXPECT_TRUE(shop->curtain->IsShown());
+    EXPECT_THAT(game.Problems(), testing::IsEmpty());
+
+    game.WaitUntil("the curtain is gone", [&] { return !shop->curtain->IsShown(); });
+    EXPECT_TRUE(shop->loadingImg->IsShown());
+    const float offset = shop->scrollRect->Offset();
+    game.Wait(1);
+    EXPECT_NEAR(shop->scrollRect->Offset(), offset, 1);
+}
+
 TEST(Equipment, WhatARebirthTakesBackIsLockedAgain) {
     Game game = Veteran({.set = {{"gold", 1'000'000}, {"buyHeightWeapon", 8}, {"mountWeapon", 8}}});
     OpenShop(game, StoreType::WeaponShop);

@@ -12,6 +12,8 @@ namespace {
 /// The two long shops, which take gold, show only so many rows from the best piece bought.
 constexpr int kRowsAhead = 20;
 constexpr int kFirstRowScrolledTo = 2;
+/// With so many rows after it, the best piece can stand first on any screen.
+constexpr int kRowsInSight = 5;
 
 }  // namespace
 
@@ -38,11 +40,13 @@ void EquipmentShop::OnHide() {
 Routine EquipmentShop::SetShop() {
     scrollRect->inertia = false;
     loadingImg->Show();
+    curtain->SetActive(OpensAtHighest());
+    curtainGauge->SetFill(0);
     const int count = ShownRowCount();
     for (int i = 0; i < count; ++i) {
         co_await NextFrame();
         list[i]->object().Show();
-        ScrollToHighest(i);
+        if (OpensAtHighest()) ScrollToHighest(i);
     }
     loadingImg->Hide();
     scrollRect->inertia = true;
@@ -56,10 +60,16 @@ int EquipmentShop::ShownRowCount() const {
     return mKind.currency == PayMent::Coin ? std::min(Highest() + kRowsAhead, RowCount()) : RowCount();
 }
 
-void EquipmentShop::ScrollToHighest(int lastShown) const {
+bool EquipmentShop::OpensAtHighest() const {
     // While the tutorial points at the first rows, they must stay where they are.
-    if (Record().tutorialViewCount < TutorialStep::HireMagician || Highest() < kFirstRowScrolledTo) return;
+    return Record().tutorialViewCount >= TutorialStep::HireMagician && Highest() >= kFirstRowScrolledTo;
+}
+
+void EquipmentShop::ScrollToHighest(int lastShown) const {
     scrollRect->ScrollToStart(list[std::min(Highest(), lastShown)]->object());
+    const int lastInSight = std::min(Highest() + kRowsInSight, RowCount() - 1);
+    curtainGauge->SetFill(static_cast<float>(lastShown) / static_cast<float>(lastInSight));
+    if (lastShown >= lastInSight) curtain->Hide();
 }
 
 }  // namespace game

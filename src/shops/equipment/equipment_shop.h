@@ -13,6 +13,9 @@ public:
     Ref<ScrollView> scrollRect;
     /// Shown meanwhile.
     Ref<Object> loadingImg;
+    /// A part of that, which covers the shelf while it still runs towards the best piece bought, and how far it is.
+    Ref<Object> curtain;
+    Ref<Image> curtainGauge;
 
     /// Asks only the next piece.
     bool CheckBuyAvailableItem() const override;
@@ -29,6 +32,7 @@ private:
     int RowCount() const { return static_cast<int>(list.size()); }
     int Highest() const;
     int ShownRowCount() const;
+    bool OpensAtHighest() const;
     /// Towards the best piece bought, as far as the rows up to `lastShown` reach.
     void ScrollToHighest(int lastShown) const;
 

@@ -19,6 +19,7 @@ void EquipmentStoreBtn::Load() {
         mPiece = mKind.piece(*mIdx);
         buyButton->interactable = true;
         targetImg->sprite = mPiece.picture;
+        veil->SetEnabled(false);
         SetUI();
     }
     ApplyUI();
@@ -79,6 +80,7 @@ Price EquipmentStoreBtn::GetPrice() const {
 void EquipmentStoreBtn::ShowLocked() {
     mPiece = {.name = kUnknown};
     targetImg->sprite = mLockedPicture;
+    veil->SetEnabled(true);
     SetUI();
     mBtnText->Set(Word(mKind.lockedLabel));
     buyButton->interactable = false;

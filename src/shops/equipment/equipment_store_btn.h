@@ -19,6 +19,8 @@ public:
     Looks looks;
     /// The picture that it starts with stands for a locked piece.
     Ref<Image> targetImg;
+    /// Dulls the ground of a locked piece.
+    Ref<Graphic> veil;
 
     /// Gives the row its place in the table, and loads it if `open`.
     void Init(bool open, int idx);
