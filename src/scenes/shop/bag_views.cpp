@@ -23,10 +23,10 @@ void AddSoulStoneCard(Object& shelf, int element) {
     GiveLooks(row, PayMent::Ads);
     row.titleText = card.AddTitle();
     row.lvText = card.AddLine();
-    row.explanText = card.AddLine(2, kGreenInk);
-    row.explanText->style.size = 16;
+    row.explanText = AddLabel(card.root, card.Next(60), OnParchment(16).In(kGreenInk).Wrapped());
     row.buyText = card.AddPrice(kDeradInk);
     row.buyButton = card.AddAction(Tone::Violet, Calls(row, "Buy", &SoulStoneShopBtn::Buy), "icons/video");
+    row.buyButton->object().FindInChildren<Text>()->style.size = 19;
 }
 
 void AddRelicCard(Object& grid, int relic) {

@@ -34,10 +34,12 @@ constexpr std::array<Hero, 14> kHeroes{{
     {"inni", PayMent::Ads, PayMent::Derad},
 }};
 constexpr int kHeroCount = kHeroes.size();
-constexpr int kRoleLines = 2;
+/// Three lines of small print, most of which the picture gives up.
+constexpr float kRoleHeight = 56;
+constexpr float kTileHeight = ShopCard::kTileHeight - 44;
 
 ShopCard AddHeroCard(Object& shelf, int hero) {
-    ShopCard card(shelf, ShopCard::TileColour(hero), ShopCard::kTileHeight - kRoleLines * ShopCard::kLineHeight + 4);
+    ShopCard card(shelf, ShopCard::TileColour(hero), kTileHeight);
     card.picture.sprite = LoadSprite(fmt::format("heroes/{}/idle_0", kHeroes.at(hero).pictures));
     return card;
 }
@@ -47,8 +49,7 @@ Text& DressRow(HeroStoreBtn& row, ShopCard& card, PayMent currency, Press press)
     row.payMent = currency;
     GiveLooks(row, currency);
     row.titleText = card.AddTitle();
-    Text& role = AddLabel(card.root, card.Next(kRoleLines * ShopCard::kLineHeight - 4),
-                          OnParchment(16).In(kGreenInk).Wrapped().ShrinkingTo(0.7f));
+    Text& role = AddLabel(card.root, card.Next(kRoleHeight), OnParchment(15).In(kGreenInk).Wrapped().ShrinkingTo(0.7f));
     row.lvText = card.AddLine();
     row.explanText = card.AddLine();
     row.buyText = card.AddPrice(InkOf(currency));

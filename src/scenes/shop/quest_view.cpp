@@ -52,7 +52,7 @@ void AddQuestCard(Object& grid, int target, const char* icon, Colour colour) {
 
     row.buyButton = AddButton(card, Place::At(Anchor::Right, {-10, 0}, {114, 76}), Tone::Green,
                               Calls(row, "Buy", &QuestStoreBtn::Buy));
-    AddCaption(*row.buyButton).style.size = 22;
+    AddCaption(*row.buyButton).style.size = 19;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr float kTabHeight = 62;
 constexpr float kFooterHeight = 60;
 constexpr float kGap = 10;
 /// The window leaves this share of the screen's height free above it and below it, besides its margins.
-constexpr float kFreeShare = 0.1f;
+constexpr float kFreeShare = 0.25f;
 constexpr float kFreeHeight = 720 * kFreeShare;
 
 Window AddMainWindow(Object& canvas) {
@@ -75,7 +75,7 @@ void AddFreeOffers(Object& footer, Store& store) {
         Button& button =
             AddButton(footer, Place::At(Anchor::Right, {-right, 0}, {width, kFooterHeight}), tone, std::move(press));
         Text& caption = AddCaption(button, icon);
-        caption.style = OnColour(19).Wrapped().style;
+        caption.style = OnColour(18).Wrapped().style;
         return caption;
     };
 
