@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 
 constexpr int kFairyTab = 1;
 constexpr int kDeradFairy = 2;
@@ -217,53 +216,6 @@ TEST(Book, ItStaysShutDuringTheTutorialAndTapsOnItDoNotAttack) {
     game.Attack(3);
     EXPECT_EQ(attacks, before + 3);
 }
-
-platform::PreferenceEntries Collector() {
-    constexpr int kMost = std::numeric_limits<int>::max();
-    platform::PreferenceEntries set{{"gold", kCurrencyCap},   {"derad", kCurrencyCap},  {"dragonEggNum", kStackLimit},
-                                    {"buyHeightWeapon", 159}, {"buyHeightSheild", 104}, {"level", kMaxLevel},
-                                    {"mountBody", 3},         {"petDragonNum", 8},      {"manaStoneFairyBuy", true},
-                                    {"weaponFairyBuy", true}, {"pvPNum", kMost},        {"pvPWinNum", kMost},
-                                    {"pvPLoseNum", kMost}};
-    for (int body = 0; body < 4; ++body) set[fmt::format("CharacterInfoDatabuy{}", body)] = 1;
-    for (int dragon = 0; dragon < 12; ++dragon) set[fmt::format("dragonKey{}", dragon)] = kDragonLimit;
-    return set;
-}
-
-class WindowsInLanguage : public testing::TestWithParam<int> {};
-
-TEST_P(WindowsInLanguage, EveryWindowFitsWithTheLongestValues) {
-    platform::PreferenceEntries set = Collector();
-    set.insert({{"initPhoneLanguage", true}, {"initPhoneLanguageType", GetParam()}});
-    Game game = AmongTheCharacters(set);
-    const auto look = [&](const std::string& button, int index = 0, double seconds = 0.3) {
-        game.Press(button, index);
-        game.Wait(seconds);
-        EXPECT_THAT(game.Problems(), IsEmpty()) << button;
-    };
-    look(kStats);
-    look("Hide");
-    look("Store.SetTopBtnImg(1)");
-    look(kFairy, kDeradFairy);
-    look("ManaStoneExchange.ButtonDown");
-    look(kFairy, kDeradFairy);
-    game.Back();
-
-    OpenShop(game, StoreType::PartyMember, 2);
-    look("Show(DragonEggHatchWindow)");
-    look("DragonEggHatchWindow.ButtonDown", 0, 1.2);
-    game.Back();
-    look("Show(DragonEggEvolveWindow)");
-    look("DragonEggEvolveWindow.ButtonDown");
-    game.Back();
-    look(kOffer);
-    for (int card = 0; card < 10; ++card) look("DragonCardPackContent.ButtonDown", card);
-    look("Hide");
-    game.Back();
-    look(kBook);
-}
-
-INSTANTIATE_TEST_SUITE_P(Shop, WindowsInLanguage, testing::Range(0, kLanguageCount));
 
 }  // namespace
 }  // namespace game

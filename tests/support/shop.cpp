@@ -26,6 +26,14 @@ void OpenShop(Game& game, StoreType group, int tab) {
     game.WaitUntil("the rows are there", [&] { return !equipment || !equipment->loadingImg->IsShown(); });
 }
 
+std::vector<StoreTypeSv> ShownViews(const Game& game) {
+    std::vector<StoreTypeSv> shown;
+    for (const auto& [view, object] : game.Find<Store>()->scrollViewList) {
+        if (object->IsShown()) shown.push_back(view);
+    }
+    return shown;
+}
+
 bool HasBadge(Game& game, StoreType group) {
     game.Wait(1);
     for (const Ref<BtnBagic>& badge : game.FindAll<BtnBagic>()) {

@@ -9,6 +9,9 @@ namespace game {
 /// So that sums stay exact, the touch makes no attack and the dog is sent away.
 void OpenShop(Game& game, StoreType group, int tab = 0);
 
+/// The views of the open shop that are shown.
+std::vector<StoreTypeSv> ShownViews(const Game& game);
+
 /// Whether the menu button of a group wears its badge, once that has had the time to catch up.
 bool HasBadge(Game& game, StoreType group);
 
