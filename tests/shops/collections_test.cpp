@@ -138,6 +138,10 @@ TEST(Fairies, EachIsBoughtForItsPriceAndJoinsTheHero) {
     game.Wait(1.1);
     EXPECT_THAT(game.FindAll<Fairy>(), testing::SizeIs(4));
     for (const Ref<Fairy>& fairy : game.FindAll<Fairy>()) EXPECT_TRUE(fairy->fairy->IsShown());
+    EXPECT_GE(game.Record().itemPotionList[PotionId::Red], 999);
+    const int attacks = Attacks();
+    game.Wait(2);
+    EXPECT_NEAR(Attacks() - attacks, 8, 1);
     game.KillAndRestart();
     EXPECT_TRUE(game.Record().weaponFairyBuy);
 }

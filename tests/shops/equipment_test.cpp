@@ -153,14 +153,26 @@ TEST(Equipment, ALongShelfFillsARowAFrameAndIsCoveredUntilItStandsStill) {
 }
 
 TEST(Equipment, WhatARebirthTakesBackIsLockedAgain) {
-    Game game = Veteran({.set = {{"gold", 1'000'000}, {"buyHeightWeapon", 8}, {"mountWeapon", 8}}});
+    Game game = Veteran({.set = {{"gold", 1'000'000},
+                                 {"level", 10},
+                                 {"buyHeightWeapon", 8},
+                                 {"mountWeapon", 8},
+                                 {"buyHeightSheild", 4},
+                                 {"buyHeightHelmet", 4}}});
     OpenShop(game, StoreType::WeaponShop);
     const std::vector<std::string> locked = Card(game, 15);
     EXPECT_THAT(locked, testing::ElementsAre("???", "Attack: ???", "Gold/hit: ???", "Price: ???", "Buy"));
     game.Press("Hide");
 
-    Hub().IsnagMang();
-    Hub().IsangMangInitWeapon();
+    game.Wait(2);
+    for (const char* button : {"Show(IsangMangWindow)", "IsangMangWindow.OpenIsangMang", "IsangMang.backHomeBtn"}) {
+        game.Press(button);
+    }
+    EXPECT_TRUE(HasBadge(game, StoreType::WeaponShop));
+    OpenShop(game, StoreType::WeaponShop, 1);
+    EXPECT_EQ(Card(game, 4), locked);
+    OpenShop(game, StoreType::WeaponShop, 2);
+    EXPECT_EQ(Card(game, 4).back(), "Equip") << "Helmets are kept";
     OpenShop(game, StoreType::WeaponShop);
     EXPECT_EQ(Card(game, 0).back(), "Equipped");
     EXPECT_THAT(Card(game, 1), Contains(fmt::format("Price: {}", Hub().GetWeaponData(1)->price)));
@@ -170,6 +182,7 @@ TEST(Equipment, WhatARebirthTakesBackIsLockedAgain) {
     EXPECT_EQ(game.Record().buyHeightWeapon, 0);
     game.Press(kBuyWeapon, 1);
     EXPECT_EQ(game.Record().buyHeightWeapon, 1);
+    EXPECT_TRUE(HeroWears("weapon/001"));
 }
 
 }  // namespace

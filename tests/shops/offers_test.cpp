@@ -201,6 +201,24 @@ TEST(Upgrades, EachRaisesItsOwnStatAtItsOwnPrice) {
     for (const auto& stat : stats) EXPECT_EQ(game.Record().*stat.first, 1);
 }
 
+TEST(Upgrades, WorkOnTheStageAsSoonAsTheyAreBought) {
+    Game game = Veteran({.set = {{"derad", 100'000}, {"ItemPotionKey0", 1}}});
+    OpenShop(game, StoreType::PlayerState);
+    game.Press(kUpgrade, Index(StatusUpgrade::addCoin));
+    for (int level = 0; level < 5; ++level) game.Press(kUpgrade, Index(StatusUpgrade::addRedPotion));
+    game.Back();
+
+    const std::int64_t gold = game.Record().gold;
+    game.Attack(1, Game::kMostTapsPerSecond);
+    EXPECT_EQ(game.Record().gold, gold + 50);
+
+    game.Press("BtnPotion1.BtnDown");
+    game.Wait(15.9);
+    EXPECT_TRUE(Hub().useRedPotion);
+    game.Wait(0.2);
+    EXPECT_FALSE(Hub().useRedPotion);
+}
+
 TEST(Upgrades, EndAtLevel99) {
     Game game = Veteran({.set = {{"derad", 1'000'000}, {"swordPower", 98}}});
     OpenShop(game, StoreType::PlayerState);
