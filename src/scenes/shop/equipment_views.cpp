@@ -23,7 +23,8 @@ void AddLoadingSign(Object& loading) {
 }
 
 void AddCurtain(Object& loading, EquipmentShop& shop) {
-    Object& curtain = AddInset(loading, Place::Fill());
+    // Or the cards would show at its round corners.
+    Object& curtain = AddInset(loading, Place::Fill(Insets::All(-5)));
     shop.curtain = curtain;
     AddRays(curtain, Place::Centred({280, 280}, {0, 54}), kWhite);
     AddImage(curtain, Place::Centred({210, 210}, {0, 54}), "equipment_shop/crate").object().Add<Throb>(0.03f);
