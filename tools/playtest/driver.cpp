@@ -51,15 +51,16 @@ platform::PreferenceEntries WithOwnTypes(platform::PreferenceEntries presets) {
     return presets;
 }
 
-std::unique_ptr<engine::Oracle> OracleFor(const Options& options) {
-    return std::make_unique<engine::SeededOracle>(
-        options.seed, [date = options.date] { return date ? *date : platform::LocalTime(); });
+std::unique_ptr<engine::Oracle> OracleFor(std::uint64_t seed,
+                                          const std::shared_ptr<std::optional<engine::DateTime>>& date) {
+    return std::make_unique<engine::SeededOracle>(seed, [date] { return *date ? **date : platform::LocalTime(); });
 }
 
 }  // namespace
 
 Driver::Driver(Options options)
     : mOptions(std::move(options)),
+      mDate(std::make_shared<std::optional<engine::DateTime>>(mOptions.date)),
       mErrors(std::make_shared<std::vector<std::string>>()),
       mListener(engine::Log::Listen([errors = mErrors](const engine::LogLine& line) {
           if (line.IsProblem()) errors->push_back(line.message + (line.trace.empty() ? "" : " (" + line.trace + ")"));
@@ -83,7 +84,7 @@ void Driver::Start(const platform::PreferenceEntries& presets) {
                                         .settingsFile = mOptions.settingsFile,
                                         .durability = platform::Durability::Unsynced,
                                         .host = mHost};
-    mApplication = std::make_unique<platform::Application>(setup, OracleFor(mOptions));
+    mApplication = std::make_unique<platform::Application>(setup, OracleFor(mOptions.seed, mDate));
     for (const auto& [key, value] : presets) device().preferences().Set(key, value);
     device().preferences().Flush();
     game::Launch(world(), {.flavour = mOptions.flavour, .skipLogo = mOptions.skipLogo});
@@ -110,11 +111,11 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Tap(Vec2 pixel) {
-    TapWith(1, pixel);
+    TapTogether({pixel});
 }
 
-void Driver::TapWith(int fingers, Vec2 pixel) {
-    for (int finger = 0; finger < fingers; ++finger) mTouches.Press(finger, pixel);
+void Driver::TapTogether(const std::vector<Vec2>& pixels) {
+    for (int finger = 0; finger < std::ssize(pixels); ++finger) mTouches.Press(finger, pixels[finger]);
     Step();
     mTouches.ReleaseAll();
     Step();
@@ -126,7 +127,7 @@ void Driver::Attack(int count, double perSecond, int fingers) {
     const double period = 1 / std::min(perSecond, kMostTapsPerSecond);
     for (int tap = 0; tap < count && !HasQuit(); ++tap) {
         const std::int64_t frames = FramesIn((tap + 1) * period) - FramesIn(tap * period);
-        TapWith(fingers, SpotWithoutButton());
+        TapTogether(std::vector(fingers, SpotWithoutButton()));
         Frames(frames - 2);
     }
 }
@@ -204,6 +205,10 @@ void Driver::Restart() {
 void Driver::KillAndRestart() {
     device().preferences().Seal();
     Restart();
+}
+
+void Driver::SetDate(engine::DateTime date) {
+    *mDate = date;
 }
 
 void Driver::Shot(const std::string& file) {

@@ -67,6 +67,8 @@ public:
     void Wait(double seconds);
     /// Down for a frame, up for a frame. Pixels count from the top left.
     void Tap(engine::Vec2 pixel);
+    /// The same with a finger on each pixel, all at once.
+    void TapTogether(const std::vector<engine::Vec2>& pixels);
     /// Evenly spaced taps where no button is.
     void Attack(int count, double perSecond = 10, int fingers = 1);
     /// Taps one of the Buttons of that name, enabled or not, after scrolling it into view.
@@ -84,6 +86,8 @@ public:
     void Restart();
     /// The same, but as if the process had been killed: only what had been flushed is kept.
     void KillAndRestart();
+    /// Turns the calendar to a day, where it then stands still.
+    void SetDate(engine::DateTime date);
 
     // Looking. It lets no time pass.
 
@@ -111,12 +115,13 @@ protected:
 private:
     void Start(const platform::PreferenceEntries& presets);
     void Step(bool backPressed = false);
-    void TapWith(int fingers, engine::Vec2 pixel);
     engine::Vec2 SpotWithoutButton() const;
     /// Quits if the game has asked to, and throws if it has given up.
     void FollowGame();
 
     Options mOptions;
+    /// Shared with the world's oracle.
+    std::shared_ptr<std::optional<engine::DateTime>> mDate;
     std::unique_ptr<platform::TemporaryFolder> mTemporaryFolder;
     std::shared_ptr<std::vector<std::string>> mErrors;
     engine::Log::Subscription mListener;
