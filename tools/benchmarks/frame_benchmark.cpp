@@ -1,9 +1,5 @@
-#include <SDL.h>
-
 #include <cmath>
-#include <map>
 
-#include "comparison.h"
 #include "engine/draw/texture.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
@@ -11,9 +7,15 @@
 #include "engine/world.h"
 #include "platform/drawing/sdl_renderer.h"
 #include "platform/text/load_fonts.h"
+#include "support/bare_loop.h"
+#include "support/busiest_stage.h"
+#include "support/comparison.h"
+#include "support/processor_time.h"
+#include "support/surface.h"
 
 namespace {
 
+using namespace benchmarks;
 using namespace engine;
 
 constexpr int kSprites = 300;
@@ -66,105 +68,59 @@ void BuildBusyScene(Object& root) {
     }
 }
 
-/// A window that does not wait for the display; in memory where there is none.
-class Surface {
-public:
-    Surface() {
-        if (SDL_VideoInit(nullptr) != 0) SDL_VideoInit("dummy");
-        const glm::ivec2 size = Screen::kReferenceSize;
-        SDL_CreateWindowAndRenderer(size.x, size.y, 0, &mWindow, &mRenderer);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface() {
-        SDL_DestroyRenderer(mRenderer);
-        SDL_DestroyWindow(mWindow);
-        SDL_VideoQuit();
-    }
-
-    SDL_Renderer* renderer() const { return mRenderer; }
-
-    std::string Name() const {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(mRenderer, &info);
-        return fmt::format("{} on {}", info.name, SDL_GetCurrentVideoDriver());
-    }
-
-    /// Reading a pixel back waits for the drawing, whose cost would otherwise fall to the next frame.
-    void Finish() const {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(mRenderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-        SDL_RenderPresent(mRenderer);
-    }
-
-private:
-    SDL_Window* mWindow = nullptr;
-    SDL_Renderer* mRenderer = nullptr;
-};
-
-/// The least that any program could do: it is handed finished quads, and only passes them to SDL.
-class BareLoop {
-public:
-    explicit BareLoop(SDL_Renderer* renderer) : mRenderer(renderer) {}
-
-    void Draw(const DrawList& list) {
-        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-        for (int quad = static_cast<int>(mIndices.size()) / 6; quad < std::ssize(list.vertices) / 4; ++quad) {
-            for (const int corner : {0, 1, 2, 0, 2, 3}) mIndices.push_back(4 * quad + corner);
-        }
-        SDL_RenderClear(mRenderer);
-        for (const Batch& batch : list.batches) {
-            const auto* first = reinterpret_cast<const SDL_Vertex*>(&list.vertices[std::size_t{4} * batch.firstQuad]);
-            SDL_RenderGeometry(mRenderer, TextureFor(*batch.texture), first, 4 * batch.quadCount, mIndices.data(),
-                               6 * batch.quadCount);
-        }
-    }
-
-private:
-    /// The renderer owns it.
-    SDL_Texture* TextureFor(const Texture& source) {
-        SDL_Texture*& texture = mTextures[{&source, source.revision}];
-        if (texture) return texture;
-        const Bitmap& bitmap = source.bitmap;
-        texture =
-            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), 4 * bitmap.width);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        return texture;
-    }
-
-    SDL_Renderer* mRenderer;
-    std::map<std::pair<const Texture*, int>, SDL_Texture*> mTextures;
-    std::vector<int> mIndices;
-};
-
-/// A whole frame of the engine against a bare SDL loop that draws the same quads. The ratio should stay below 1.25.
-void BusyFrameAgainstBareSdl(benchmark::State& state) {
+/// Whole frames of the game against a bare SDL loop that draws the same quads. The ratio should stay below 1.25.
+void CompareWithBareSdl(benchmark::State& state, const std::function<void()>& step) {
     const Surface surface;
-    if (!surface.renderer()) return state.SkipWithError(SDL_GetError());
-    World world({.fonts = platform::LoadFonts(STRAWBANE_ASSETS)});
-    BuildBusyScene(world.SceneRoot());
-    platform::SdlRenderer renderer(*surface.renderer());
+    platform::SdlRenderer renderer(surface.renderer());
     BareLoop bare(surface.renderer());
     DrawList list;
+    double ownMilliseconds = 0;
+    double bareMilliseconds = 0;
+    int frames = 0;
 
-    const auto engineFrame = [&] {
-        world.Step({kFrame});
-        world.Draw(list);
-        renderer.Draw(list);
+    const auto gameFrame = [&] {
+        ownMilliseconds += Milliseconds([&] {
+            step();
+            World::Current().Draw(list);
+            renderer.Draw(list);
+        });
         surface.Finish();
+        ++frames;
     };
+    const auto prepare = [&] { bare.Prepare(list); };
     const auto bareFrame = [&] {
-        bare.Draw(list);
+        bareMilliseconds += Milliseconds([&] { bare.Draw(list); });
         surface.Finish();
     };
-    Compare(state, engineFrame, bareFrame);
+    Compare(state, gameFrame, prepare, bareFrame);
+    // What is left of a frame where a graphics card fills the pixels.
+    state.counters["subject_before_driver_us"] = 1000 * ownMilliseconds / frames;
+    state.counters["baseline_before_driver_us"] = 1000 * bareMilliseconds / frames;
     state.counters["quads"] = static_cast<double>(list.vertices.size()) / 4;
+    state.counters["batches"] = static_cast<double>(list.batches.size());
     state.SetLabel(surface.Name());
 }
+
+void BusyFrameAgainstBareSdl(benchmark::State& state) {
+    World world({.fonts = platform::LoadFonts(STRAWBANE_ASSETS)});
+    BuildBusyScene(world.SceneRoot());
+    CompareWithBareSdl(state, [&] { world.Step({kFrame}); });
+}
 BENCHMARK(BusyFrameAgainstBareSdl)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+void BusiestStageAgainstBareSdl(benchmark::State& state) {
+    // The driver plays the two frames of a tap together, so each tap is drawn once and costs two steps.
+    constexpr int kDrawsPerTap = playtest::Driver::kFramesPerSecond / BusiestStage::kTapsPerSecond - 1;
+    const int fingers = static_cast<int>(state.range(0));
+    BusiestStage game;
+    game.Train(10, fingers);
+    int draws = 0;
+    CompareWithBareSdl(state, [&] {
+        if (++draws % kDrawsPerTap != 0) return game.Frames(1);
+        game.Attack(1, playtest::Driver::kMostTapsPerSecond, fingers);
+    });
+}
+BENCHMARK(BusiestStageAgainstBareSdl)->ArgName("fingers")->Arg(1)->Arg(5)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 Routine Sleep() {
     co_await Seconds(1e6f);

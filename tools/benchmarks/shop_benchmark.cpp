@@ -1,18 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
-#include "core/hub/data_manager.h"
-#include "core/names.h"
 #include "playtest/driver.h"
+#include "support/processor_time.h"
 
 // What the long lists cost a frame before drawing, which should stay under 8 ms. All times are processor times, which
 // other work on the machine hardly disturbs.
 
 namespace {
 
+using benchmarks::Milliseconds;
 using engine::Vec2;
 using playtest::Driver;
 
@@ -20,13 +19,6 @@ constexpr int kRounds = 10;
 /// Enough for 160 rows, at one a frame.
 constexpr int kLoadingFrames = 180;
 constexpr int kGlidingFrames = 60;
-
-template <class Work>
-double Milliseconds(Work work) {
-    const std::clock_t start = std::clock();
-    work();
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 /// Owns nearly every weapon, and so has the longest shelf.
 Driver LatePlayer() {
@@ -67,20 +59,8 @@ void OpenAndScroll(benchmark::State& state, const char* opener, Vec2 dragFrom, V
     state.counters["slowest_other_frame_ms"] = frame;
 }
 
-/// The main stage, with all the cards of its shop, is built anew at every return to it. This times
-/// the whole way there, with the saving and the unloading.
-void ReturnToMainStage(benchmark::State& state) {
-    Driver game = LatePlayer();
-    while (state.KeepRunning()) {
-        game::LoadScene(game::SceneName::Main);
-        while (game.Scene() != game::SceneName::Loading) game.Frames(1);
-        while (game.Scene() != game::SceneName::Main) game.Frames(1);
-    }
-}
-
 BENCHMARK_CAPTURE(OpenAndScroll, WeaponShop, "Store.SetStore(1)", {400, 300}, {1150, 300})->Iterations(kRounds);
 BENCHMARK_CAPTURE(OpenAndScroll, WeaponBook, "IllustratedBook.SetStore(0)", {900, 550}, {400, 250})
     ->Iterations(kRounds);
-BENCHMARK(ReturnToMainStage)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

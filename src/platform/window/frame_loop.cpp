@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/window/window.h"
@@ -27,6 +28,7 @@ void RunFrames(Application& application, Window& window) {
     engine::World& world = application.world();
     engine::DrawList list;
     Clock::time_point lastFrame = Clock::now();
+    bool hasShown = false;
     while (!application.IsOver() && !window.IsClosing()) {
         const Clock::time_point frameStart = Clock::now();
         engine::FrameInput input = window.Poll(application.device().keyboard());
@@ -38,6 +40,7 @@ void RunFrames(Application& application, Window& window) {
         if (!window.IsMinimised()) {
             world.Draw(list);
             window.Show(list);
+            if (!std::exchange(hasShown, true)) engine::Log::Info("The first frame is on the screen");
         }
         if (application.IsSuspended()) {
             window.WaitForEvents();
