@@ -120,7 +120,12 @@ void BusiestStageAgainstBareSdl(benchmark::State& state) {
         game.Attack(1, playtest::Driver::kMostTapsPerSecond, fingers);
     });
 }
-BENCHMARK(BusiestStageAgainstBareSdl)->ArgName("fingers")->Arg(1)->Arg(5)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusiestStageAgainstBareSdl)
+    ->ArgName("fingers")
+    ->Arg(1)
+    ->Arg(5)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 Routine Sleep() {
     co_await Seconds(1e6f);

@@ -26,33 +26,44 @@ public:
     PlayersFolder() { BusiestStage(Path()).Quit(); }
 };
 
-double MillisecondsToFirstFrame(const std::vector<std::string>& command) {
-    const Clock::time_point start = Clock::now();
-    const Process program(command);
-    program.WaitForLine(kFirstFrame);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+/// The times that a program took from its start to its first frame.
+class Starts {
+public:
+    void Add(const std::vector<std::string>& command) {
+        const Clock::time_point start = Clock::now();
+        const Process program(command);
+        program.WaitForLine(kFirstFrame);
+        mReal.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        mWorked.push_back(program.MillisecondsWorked());
+    }
 
-void ReportTimes(benchmark::State& state, const std::string& name, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    state.counters[name + "_best_ms"] = times.front();
-    state.counters[name + "_median_ms"] = times[times.size() / 2];
-}
+    void Report(benchmark::State& state, const std::string& name) {
+        std::sort(mReal.begin(), mReal.end());
+        std::sort(mWorked.begin(), mWorked.end());
+        state.counters[name + "_best_ms"] = mReal.front();
+        state.counters[name + "_median_ms"] = mReal[mReal.size() / 2];
+        state.counters[name + "_median_work_ms"] = mWorked[mWorked.size() / 2];
+    }
 
-/// Real time from the start of the process, which should be under 300 ms, beside that of a bare window.
+private:
+    std::vector<double> mReal;
+    std::vector<double> mWorked;
+};
+
+/// It should come within 300 ms of real time, so this needs a quiet machine. A bare window is started by turns.
 void FirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("There is no display");
     const PlayersFolder folder;
-    std::vector<double> game;
-    std::vector<double> bare;
+    Starts game;
+    Starts bare;
     while (state.KeepRunning()) {
-        game.push_back(MillisecondsToFirstFrame({STRAWBANE_GAME, "--data-dir", folder.Path()}));
-        bare.push_back(MillisecondsToFirstFrame({STRAWBANE_BARE_WINDOW}));
+        game.Add({STRAWBANE_GAME, "--data-dir", folder.Path()});
+        bare.Add({STRAWBANE_BARE_WINDOW});
     }
-    ReportTimes(state, "game", game);
-    ReportTimes(state, "bare_window", bare);
+    game.Report(state, "game");
+    bare.Report(state, "bare_window");
 }
-BENCHMARK(FirstFrame)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 double PercentOfOneCore(const Process& program) {
     constexpr std::chrono::milliseconds kWatch = 5s;

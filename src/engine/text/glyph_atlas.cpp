@@ -61,7 +61,7 @@ GlyphAtlas::Patch GlyphAtlas::Store(const Coverage& coverage) {
         const int row = (shelf.top + kMargin + y) * kPageSide + shelf.used + kMargin;
         for (int x = 0; x < coverage.width; ++x) page.bitmap.pixels[(row + x) * 4 + 3] = coverage.At(x, y);
     }
-    ++page.revision;
+    page.retouched.push_back({shelf.used + kMargin, shelf.top + kMargin, coverage.width, coverage.height});
 
     const Vec2 size(width, height);
     const Vec2 corner(shelf.used, shelf.top);

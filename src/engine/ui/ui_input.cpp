@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/time/time.h"
 #include "engine/ui/touch_map.h"
@@ -24,13 +25,16 @@ void UiInput::Process(World& world, const FrameInput& input) {
                             [&grip](const Touch& touch) { return touch.id == grip.touch; });
     });
 
+    // Fingers that land together share a map, since landing changes nothing on it. Moving and lifting may.
+    std::optional<TouchMap> landing;
     for (const Touch& touch : input.touches) {
         ForgetHidden();
         const Vec2 point = world.screen().PixelToCanvas(touch.position);
         if (touch.phase == TouchPhase::Began) {
-            Begin(world, touch.id, point);
+            Begin(landing ? *landing : landing.emplace(world), touch.id, point);
             continue;
         }
+        landing.reset();
         const auto grip =
             std::find_if(mGrips.begin(), mGrips.end(), [&touch](const Grip& held) { return held.touch == touch.id; });
         if (grip == mGrips.end()) continue;
@@ -44,9 +48,8 @@ void UiInput::Process(World& world, const FrameInput& input) {
     if (target && target->scrollView) target->scrollView->Turn(input.wheel);
 }
 
-void UiInput::Begin(World& world, int touch, Vec2 point) {
+void UiInput::Begin(const TouchMap& map, int touch, Vec2 point) {
     Drop([touch](const Grip& grip) { return grip.touch == touch; });
-    const TouchMap map(world);
     const TouchMap::Target* target = map.At(point);
     if (!target) return;
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TouchMap;
+
 /// Hands touches and the wheel to the buttons and scroll views under them.
 class UiInput {
 public:
@@ -24,7 +26,7 @@ private:
         bool dragging = false;
     };
 
-    void Begin(World& world, int touch, Vec2 point);
+    void Begin(const TouchMap& map, int touch, Vec2 point);
     void End(World& world, Grip& grip, Vec2 point);
     static void Move(Grip& grip, Vec2 point);
     static void LetGoOfButton(Grip& grip);

@@ -110,7 +110,7 @@ Bitmap Rasterise(const engine::DrawList& list, int width, int height) {
     Bitmap target{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
     for (std::size_t alpha = 3; alpha < target.pixels.size(); alpha += 4) target.pixels[alpha] = 255;
 
-    TextureCache<Bitmap> textures([](Bitmap pixels) { return pixels; });
+    TextureCache<Bitmap> textures([](const Pixels& pixels) { return pixels.Copy(); });
     for (const engine::Batch& batch : list.batches) {
         const Brush brush{target, batch.texture ? &textures.For(batch, list) : nullptr, batch.blend,
                           PixelRect::Within(batch.clip, width, height)};

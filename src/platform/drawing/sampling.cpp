@@ -40,18 +40,23 @@ glm::vec4 Sample(const engine::Bitmap& bitmap, Vec2 uv) {
     return engine::Lerp(blendRow(bottom - 1), blendRow(bottom), y - static_cast<float>(bottom));
 }
 
-engine::Bitmap Halve(const engine::Bitmap& bitmap) {
-    engine::Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2};
-    half.pixels.reserve(std::size_t{4} * half.width * half.height);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const glm::vec4 colour = Sample(bitmap, (Vec2(x, y) + 0.5f) / Vec2(half.width, half.height)) + 0.5f;
+Pixels Halve(const Pixels& pixels) {
+    engine::Bitmap half{(pixels.width + 1) / 2, (pixels.height + 1) / 2};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    auto next = half.pixels.begin();
+    for (int top = 0; top < pixels.height; top += 2) {
+        const int bottom = std::min(top + 1, pixels.height - 1);
+        for (int left = 0; left < pixels.width; left += 2) {
+            const int right = std::min(left + 1, pixels.width - 1);
+            const std::array four{pixels.At(left, top), pixels.At(right, top), pixels.At(left, bottom),
+                                  pixels.At(right, bottom)};
             for (int channel = 0; channel < 4; ++channel) {
-                half.pixels.push_back(static_cast<std::uint8_t>(colour[channel]));
+                const int sum = four[0][channel] + four[1][channel] + four[2][channel] + four[3][channel];
+                *next++ = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
-    return half;
+    return Pixels::Taking(std::move(half));
 }
 
 int HalvingsFor(const engine::Batch& batch, const engine::DrawList& list, Vec2 textureSize, int most) {

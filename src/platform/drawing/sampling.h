@@ -3,14 +3,14 @@
 #include <glm/vec4.hpp>
 
 #include "engine/draw/draw_list.h"
-#include "engine/draw/texture.h"
+#include "platform/files/pixels.h"
 
 namespace platform {
 
 /// The colour at a point of a bitmap, each channel from 0 to 255, blended from the four nearest pixels.
 glm::vec4 Sample(const engine::Bitmap& bitmap, engine::Vec2 uv);
 /// The same picture at half the width and height, rounded up.
-engine::Bitmap Halve(const engine::Bitmap& bitmap);
+Pixels Halve(const Pixels& pixels);
 
 /// How often a texture of that size can be halved and still have enough pixels for every quad of a batch.
 int HalvingsFor(const engine::Batch& batch, const engine::DrawList& list, engine::Vec2 textureSize, int most);

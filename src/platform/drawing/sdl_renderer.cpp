@@ -7,7 +7,7 @@
 namespace platform {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer)
-    : mRenderer(&renderer), mTextures([this](const engine::Bitmap& pixels) { return Upload(pixels); }) {}
+    : mRenderer(&renderer), mTextures([this](const Pixels& pixels) { return Upload(pixels); }, Retouch) {}
 
 void SdlRenderer::Draw(const engine::DrawList& list) {
     int width = 0;
@@ -43,16 +43,21 @@ engine::Bitmap SdlRenderer::ReadPixels() const {
     return bitmap;
 }
 
-SdlRenderer::Image SdlRenderer::Upload(const engine::Bitmap& pixels) const {
+SdlRenderer::Image SdlRenderer::Upload(const Pixels& pixels) const {
     Image image(
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
         SDL_DestroyTexture);
-    if (!image || SDL_UpdateTexture(image.get(), nullptr, pixels.pixels.data(), 4 * pixels.width) != 0) {
+    if (!image || SDL_UpdateTexture(image.get(), nullptr, pixels.At(0, 0), pixels.BytesPerRow()) != 0) {
         engine::Log::Error("A picture of {}x{} cannot be drawn: {}", pixels.width, pixels.height, SDL_GetError());
         return {nullptr, SDL_DestroyTexture};
     }
     SDL_SetTextureScaleMode(image.get(), SDL_ScaleModeLinear);
     return image;
+}
+
+void SdlRenderer::Retouch(Image& image, const Pixels& pixels, const engine::BitmapArea& area) {
+    const SDL_Rect rect{area.left, area.top, area.width, area.height};
+    if (image) SDL_UpdateTexture(image.get(), &rect, pixels.At(area.left, area.top), pixels.BytesPerRow());
 }
 
 void SdlRenderer::DrawBatch(const engine::Batch& batch, const engine::DrawList& list) {

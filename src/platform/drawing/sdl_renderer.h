@@ -24,7 +24,8 @@ public:
 private:
     using Image = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    Image Upload(const engine::Bitmap& pixels) const;
+    Image Upload(const Pixels& pixels) const;
+    static void Retouch(Image& image, const Pixels& pixels, const engine::BitmapArea& area);
     void DrawBatch(const engine::Batch& batch, const engine::DrawList& list);
 
     SDL_Renderer* mRenderer;

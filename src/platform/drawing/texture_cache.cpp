@@ -6,15 +6,16 @@
 
 namespace platform {
 
-engine::Bitmap PixelsOf(const engine::Texture& texture) {
+Pixels PixelsOf(const engine::Texture& texture) {
     if (texture.file.empty()) {
-        if (!texture.bitmap.pixels.empty()) return texture.bitmap;
-    } else if (std::optional<engine::Bitmap> bitmap = DecodePng(ReadFile(texture.file).value_or(""))) {
-        return std::move(*bitmap);
+        const engine::Bitmap& own = texture.bitmap;
+        if (!own.pixels.empty()) return {own.width, own.height, {texture.shared_from_this(), own.pixels.data()}};
+    } else if (std::optional<Pixels> decoded = DecodePngPixels(ReadFile(texture.file).value_or(""))) {
+        return std::move(*decoded);
     } else {
         engine::Log::Error("The picture {} cannot be read", texture.file);
     }
-    return {1, 1, {0, 0, 0, 0}};
+    return Pixels::Taking({1, 1, {0, 0, 0, 0}});
 }
 
 }  // namespace platform

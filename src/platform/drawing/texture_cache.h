@@ -9,8 +9,8 @@
 
 namespace platform {
 
-/// Reads a texture's file or copies its bitmap. A file that cannot be read is logged, and gives one clear pixel.
-engine::Bitmap PixelsOf(const engine::Texture& texture);
+/// Reads a texture's file or lends its bitmap. A file that cannot be read is logged, and gives one clear pixel.
+Pixels PixelsOf(const engine::Texture& texture);
 
 /// A renderer's own copies of textures, made when they are first drawn. A picture that is drawn small gets a copy at a
 /// half, a quarter or an eighth of its size, which keeps it smooth.
@@ -20,17 +20,22 @@ public:
     /// A texture that has not been drawn for this many frames is dropped, so scenes that were left hold no memory.
     static constexpr int kIdleFrames = 30 * 60;
 
-    explicit TextureCache(std::function<Image(engine::Bitmap)> upload) : mUpload(std::move(upload)) {}
+    using Upload = std::function<Image(const Pixels&)>;
+    using Retouch = std::function<void(Image&, const Pixels&, const engine::BitmapArea&)>;
+
+    /// Without `retouch`, a texture of which a part has changed is uploaded anew.
+    explicit TextureCache(Upload upload, Retouch retouch = {})
+        : mUpload(std::move(upload)), mRetouch(std::move(retouch)) {}
 
     /// For a batch that has a texture.
     const Image& For(const engine::Batch& batch, const engine::DrawList& list) {
         const engine::Texture& texture = *batch.texture;
         Entry& entry = mEntries[&texture];
-        std::optional<engine::Bitmap> pixels;
+        std::optional<Pixels> pixels;
         // An entry whose owner is gone belongs to an earlier texture at the same address.
-        if (entry.owner.expired() || entry.revision != texture.revision) {
+        if (entry.owner.expired() || (!mRetouch && entry.retouches != texture.retouched.size())) {
             pixels = PixelsOf(texture);
-            entry = {texture.weak_from_this(), texture.revision, {pixels->width, pixels->height}};
+            entry = {texture.weak_from_this(), texture.retouched.size(), {pixels->width, pixels->height}};
         }
         entry.lastDrawn = mFrame;
 
@@ -39,7 +44,10 @@ public:
         if (!image) {
             if (!pixels) pixels = PixelsOf(texture);
             for (int i = 0; i < halvings; ++i) pixels = Halve(*pixels);
-            image = mUpload(std::move(*pixels));
+            image = mUpload(*pixels);
+        }
+        for (; entry.retouches < texture.retouched.size(); ++entry.retouches) {
+            mRetouch(*image, PixelsOf(texture), texture.retouched[entry.retouches]);
         }
         return *image;
     }
@@ -59,13 +67,15 @@ private:
 
     struct Entry {
         std::weak_ptr<const engine::Texture> owner;
-        int revision = 0;
+        /// How many of the owner's its images have had.
+        std::size_t retouches = 0;
         engine::Vec2 size;
         std::int64_t lastDrawn = 0;
         std::array<std::optional<Image>, kMostHalvings + 1> images;
     };
 
-    std::function<Image(engine::Bitmap)> mUpload;
+    Upload mUpload;
+    Retouch mRetouch;
     std::unordered_map<const engine::Texture*, Entry> mEntries;
     std::int64_t mFrame = 0;
 };

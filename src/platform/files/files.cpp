@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -47,6 +48,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
     std::string bytes;
+    // Only a hint: a file may grow while it is read, and some tell no size.
+    struct stat status {};
+    if (fstat(file.Number(), &status) == 0) bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), limit));
     char chunk[1 << 16];
     while (bytes.size() <= limit) {
         const ssize_t count = read(file.Number(), chunk, sizeof chunk);

@@ -36,16 +36,22 @@ std::size_t Append(SDL_RWops* stream, const void* bytes, std::size_t size, std::
 }  // namespace
 
 std::optional<engine::Bitmap> DecodePng(std::string_view bytes, int largestSide) {
+    const std::optional<Pixels> pixels = DecodePngPixels(bytes, largestSide);
+    return pixels ? std::optional(pixels->Copy()) : std::nullopt;
+}
+
+std::optional<Pixels> DecodePngPixels(std::string_view bytes, int largestSide) {
     if (!IsPngWithin(bytes, largestSide)) return std::nullopt;
-    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"),
+                    SDL_FreeSurface);
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
 
     // Rows of four bytes a pixel have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    return engine::Bitmap{rgba->w, rgba->h, {pixels, pixels + std::size_t{4} * rgba->w * rgba->h}};
+    const std::shared_ptr<SDL_Surface> holder = std::move(decoded);
+    return Pixels{holder->w, holder->h, {holder, static_cast<const std::uint8_t*>(holder->pixels)}};
 }
 
 std::string EncodePng(const engine::Bitmap& bitmap) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "platform/files/files.h"
 
 namespace platform {
 namespace {
@@ -86,8 +87,11 @@ TTF_Font* Face::AtSize(int pixelsPerEm) {
 
 void Face::Open() {
     mTried = true;
+    mBytes = ReadFile(mFile).value_or("");
+    if (mBytes.empty()) return engine::Log::Error("Cannot open the font {}", mFile);
     if (TTF_Init() == 0) {
-        mFont.reset(TTF_OpenFont(mFile.c_str(), kMeasuringSize));
+        SDL_RWops* stream = SDL_RWFromConstMem(mBytes.data(), static_cast<int>(mBytes.size()));
+        mFont.reset(TTF_OpenFontRW(stream, 1, kMeasuringSize));
         if (!mFont) TTF_Quit();
     }
     if (!mFont) return engine::Log::Error("Cannot open the font {}: {}", mFile, TTF_GetError());

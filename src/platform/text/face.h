@@ -33,6 +33,8 @@ private:
 
     std::string mFile;
     const char* mScript;
+    /// The font reads from here, or each glyph would cost several calls to the system.
+    std::string mBytes;
     std::unique_ptr<TTF_Font, Closer> mFont;
     bool mTried = false;
     int mPixelsPerEm = 0;

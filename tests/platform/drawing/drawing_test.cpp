@@ -37,6 +37,21 @@ int Red(const Bitmap& picture, int x, int y) {
     return picture.pixels.at(4 * (y * picture.width + x));
 }
 
+class SdlInMemory {
+public:
+    Bitmap Picture(const DrawList& list) {
+        mRenderer.Draw(list);
+        return mRenderer.ReadPixels();
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> mSurface{
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> mSoftware{SDL_CreateSoftwareRenderer(mSurface.get()),
+                                                                            SDL_DestroyRenderer};
+    SdlRenderer mRenderer{*mSoftware};
+};
+
 TEST(Drawing, BothRenderersAgreeOnTintsBlendsAndClips) {
     const auto texture = TextureOf({1, 1, {200, 100, 50, 255}});
     DrawList list;
@@ -45,18 +60,27 @@ TEST(Drawing, BothRenderersAgreeOnTintsBlendsAndClips) {
     AddQuad(list, {{-4, 20}, {12, 28}}, {255, 255, 255, 128}, {texture.get(), Blend::Additive, kAll});
     AddQuad(list, kAll, kOpaqueWhite, {nullptr, Blend::Normal, {{5, 5}, {5, 9}}});
 
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    SdlRenderer renderer(*software);
-    renderer.Draw(list);
-    const Bitmap theirs = renderer.ReadPixels();
+    const Bitmap theirs = SdlInMemory().Picture(list);
     const Bitmap ours = Rasterise(list, kSide, kSide);
 
     EXPECT_EQ(Red(ours, 10, 10), 100);
     ASSERT_EQ(theirs.pixels.size(), ours.pixels.size());
     for (std::size_t i = 0; i < ours.pixels.size(); ++i) ASSERT_NEAR(ours.pixels[i], theirs.pixels[i], 3) << i / 4;
+}
+
+TEST(Drawing, OnlyTheRetouchedPartsOfATextureAreUploadedAgain) {
+    const auto texture = TextureOf({kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide, 255)});
+    DrawList list;
+    AddQuad(list, kAll, kOpaqueWhite, {texture.get(), Blend::Normal, kAll});
+    SdlInMemory sdl;
+    sdl.Picture(list);
+
+    for (int i = 0; i < kSide * kSide; ++i) texture->bitmap.pixels[4 * i] = static_cast<std::uint8_t>(i / kSide);
+    texture->retouched = {{2, 20, 6, 4}, {20, 4, 4, 6}};
+    const Bitmap picture = sdl.Picture(list);
+    EXPECT_EQ(Red(picture, 6, 22), 22);
+    EXPECT_EQ(Red(picture, 22, 8), 8);
+    EXPECT_EQ(Red(picture, 22, 22), 255);
 }
 
 TEST(Drawing, TranslucentQuadsMeetWithoutSeamOrOverlap) {
@@ -87,7 +111,7 @@ TEST(Drawing, APictureDrawnSmallKeepsItsThinLines) {
 TEST(Drawing, TexturesAreUploadedOnceAndDroppedWhenIdleOrGone) {
     using Cache = TextureCache<std::shared_ptr<int>>;
     const auto counter = std::make_shared<int>(0);
-    Cache cache([&counter](const Bitmap&) {
+    Cache cache([&counter](const Pixels&) {
         ++*counter;
         return counter;
     });
@@ -101,7 +125,7 @@ TEST(Drawing, TexturesAreUploadedOnceAndDroppedWhenIdleOrGone) {
     };
 
     EXPECT_THAT(frames(2 * Cache::kIdleFrames, true), Pair(1, 1));
-    ++texture->revision;
+    texture->retouched.push_back({0, 0, 1, 1});
     EXPECT_THAT(frames(1, true), Pair(2, 1));
     EXPECT_THAT(frames(Cache::kIdleFrames + 60, false), Pair(2, 0));
     EXPECT_THAT(frames(1, true), Pair(3, 1));

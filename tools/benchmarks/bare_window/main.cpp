@@ -18,6 +18,7 @@ int main() {
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     std::fputs("The first frame is on the screen\n", stderr);
+    std::getchar();
     SDL_Quit();
     return EXIT_SUCCESS;
 }

@@ -23,7 +23,7 @@ public:
 private:
     using Image = std::shared_ptr<SDL_Texture>;
 
-    Image Upload(const engine::Bitmap& pixels) const;
+    Image Upload(const platform::Pixels& pixels) const;
 
     SDL_Renderer* mRenderer;
     platform::TextureCache<Image> mCache;
