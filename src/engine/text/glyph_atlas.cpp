@@ -15,6 +15,8 @@ constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineStepsPerPixel = 4;
 constexpr float kWidestOutline = 0.5f;
+/// Letters grow into this share of their outline, beside which their strokes would otherwise look thin.
+constexpr float kSwell = 0.17f;
 /// Blanks take no room on a page, so the pages alone do not bound the memory.
 constexpr std::size_t kMostGlyphs = 32768;
 
@@ -44,8 +46,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(std::u32string_view cluster, int pixel
     Glyph& glyph = entry->second;
     if (isNew) {
         const Coverage coverage = mFonts.Rasterise(cluster, pixelsPerEm).Trimmed();
-        glyph.fill = Store(coverage);
-        if (steps > 0) glyph.outline = Store(coverage.Outlined(static_cast<float>(steps) / kOutlineStepsPerPixel));
+        const float reach = static_cast<float>(steps) / kOutlineStepsPerPixel;
+        glyph.fill = Store(steps > 0 ? coverage.Outlined(reach * kSwell) : coverage);
+        if (steps > 0) glyph.outline = Store(coverage.Outlined(reach));
     }
     return glyph;
 }
