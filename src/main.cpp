@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/resources/resources.h"
 #include "platform/application.h"
 #include "platform/files/folders.h"
 #include "platform/sound/openal_speaker.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kTitle = "Strawbane";
 constexpr const char* kFolderName = "strawbane";
+constexpr const char* kIcon = "pictures/story/icon.png";
 
 struct Flags {
     std::string dataFolder;
@@ -34,6 +36,7 @@ void Play(const Flags& flags) {
         std::make_unique<engine::SeededOracle>(std::random_device()(), platform::LocalTime));
 
     window->Open();
+    window->SetIcon(application.world().resources().PathOf(kIcon));
     application.world().screen().Resize(window->Size());
     game::Launch(application.world(), {});
     platform::RunFrames(application, *window);

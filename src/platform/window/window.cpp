@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -72,6 +73,12 @@ void Window::Open() {
     if (!mSdlRenderer) throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWidth, kSmallestHeight);
     mRenderer.emplace(*mSdlRenderer);
+}
+
+void Window::SetIcon(const std::string& file) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!icon) return engine::Log::Warn("The icon {} cannot be read: {}", file, SDL_GetError());
+    SDL_SetWindowIcon(mWindow.get(), icon.get());
 }
 
 Vec2 Window::Size() const {

@@ -25,6 +25,8 @@ public:
 
     /// Throws std::runtime_error if there is no display. From here on SIGINT and SIGTERM count as closing the window.
     void Open();
+    /// For the title bar and the task bar, from a PNG file. One that cannot be read leaves the desktop's own icon.
+    void SetIcon(const std::string& file);
 
     engine::Vec2 Size() const override;
     engine::Bitmap Capture(const engine::DrawList& list) override;
