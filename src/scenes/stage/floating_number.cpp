@@ -8,7 +8,7 @@ namespace {
 constexpr float kSpringSeconds = 0.16f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kLifeSeconds = 0.7f;
-constexpr float kDriftSpeed = 0.4f;
+constexpr float kDriftSpeed = 0.25f;
 constexpr float kStartScale = 0.4f;
 /// It starts this much of the way out, so that it hardly crosses the others.
 constexpr float kHeadStart = 0.7f;

@@ -39,10 +39,9 @@ Object& AddNumber(Object& number, const Lettering& lettering, const std::shared_
     return card;
 }
 
-/// Two staggered columns: one beside the doll's head, and one above it.
+/// Each has a line of its own, so that even the longest never cross. The lower lines keep clear of the doll's head.
 Template GoldNumber(float scale) {
-    const std::vector<Vec2> places = {{1.3f, 0.1f}, {-1.5f, -0.25f}, {1.7f, 0.65f},  {-1.9f, 0.3f},
-                                      {-2, -0.8f},  {1.2f, 1.2f},    {-1.6f, 0.85f}, {-2, 1.4f}};
+    const std::vector<Vec2> places = {{0.5f, 0.15f}, {-0.9f, 0.7f}, {-1.9f, -0.4f}, {0.2f, 1.25f}, {-2.5f, -0.95f}};
     return {"Gold", [scale, slots = std::make_shared<NumberSlots>(places, true), coin = LoadSprite("icons/gold"),
                      clip = platform::SoundClip::Load("pickups/coin")](Object& number) {
                 number.SetScale(scale);

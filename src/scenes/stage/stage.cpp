@@ -34,16 +34,18 @@ void AddMusic(Object& scene, std::string_view name) {
     music.IsBGM = music.IsPlay = true;
 }
 
-/// Under the banner.
+/// Under the banner. Its two labels read as one line: "Hero lv7: 40 / 900".
 void AddLevelPlate(Object& hud, const Player& player) {
     Object& plate = AddTile(hud, Place::At(Anchor::TopLeft, {16, -60}, {330, 66}), kShade);
     auto& level = plate.Add<TextLv>();
-    level.textLv = AddLabel(plate, Place::TopStrip(3, 30, 16), OnColour(22).Left());
+    level.textLv = AddLabel(plate, Place::At(Anchor::TopLeft, {14, -4}, {128, 30}), OnColour(22).Left());
 
     auto& exp = plate.Add<TextExp>();
     exp.mTextLv = level;
-    exp.imageGuage = AddGauge(plate, Place::BottomStrip(7, 26, 12), GaugeColour::Green);
-    exp.textExp = AddLabel(plate, Place::BottomStrip(7, 26, 20), OnColour(17).ShrinkingTo(0.4f));
+    exp.imageGuage = AddGauge(plate, Place::At(Anchor::BottomRight, {-12, 8}, {280, 22}), GaugeColour::Green);
+    exp.textExp = AddLabel(plate, Place::At(Anchor::TopRight, {-14, -5}, {170, 30}),
+                           OnColour(20).Right().In(kMintTile).ShrinkingTo(0.25f));
+    AddImage(plate, Place::At(Anchor::BottomLeft, {8, 4}, {30, 30}), "icons/exp");
     for (const Ref<HeroObject>& body : player.bodies) body->textExp = exp;
 }
 
