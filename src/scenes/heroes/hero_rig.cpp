@@ -70,7 +70,7 @@ void HeroRig::Enrol(PartyHero& hero) {
     hero.partyHeroKind = mTroop == Troop::Party ? PartyHeroKind::party : PartyHeroKind::guild;
     hero.upGuagePos = mRoot.AddChild("Upper gauge place", kFeet + kUpperGauge);
     hero.downGuagePos = mRoot.AddChild("Lower gauge place", kFeet + kLowerGauge);
-    if (mTroop == Troop::Party) hero.timeUpGuage = AddGauge("ui/gauge_green");
+    if (mTroop == Troop::Party) hero.timeUpGuage = AddGauge("ui/gauge_blue");
 }
 
 void HeroRig::AddAttackGauge() const {

@@ -45,7 +45,7 @@ AniState& AddTimedAttack(const HeroRig& rig, PartyHero& hero, Clip clip, std::op
 template <class Hero>
 Hero& AddShooter(HeroRig& rig) {
     Hero& hero = AddGaugedHero<Hero>(rig);
-    hero.attackObject = rig.AddVisual(rig.Once({"attack_1", "attack_2"}, 0.13f));
+    hero.attackObject = rig.AddVisual(rig.Once({"attack_0", "attack_1", "attack_1", "attack_2"}, 0.05f));
     return hero;
 }
 
@@ -67,13 +67,13 @@ void BuildAngel(HeroRig& rig) {
 
 void BuildRambo(HeroRig& rig) {
     auto& rambo = rig.Add<Rambo>();
-    rambo.idleObject = rig.AddVisual(rig.Once({"attack_1", "attack_2", "idle_1", "idle_0"}, 0.1f));
+    rambo.idleObject = rig.AddVisual(rig.Once({"attack_1", "attack_2", "idle_1", "idle_0", "attack_0"}, 0.1f));
     rambo.bullet = rig.AimedBullet();
 }
 
 void BuildOnePun(HeroRig& rig) {
     auto& onePun = AddGaugedHero<OnePun>(rig);
-    AddTimedAttack(rig, onePun, rig.Once({"attack_1", "attack_2", "attack_2"}, 0.2f));
+    AddTimedAttack(rig, onePun, rig.Once({"attack_0", "attack_1", "attack_1", "attack_2", "attack_2", "attack_2"}, 0.1f));
     onePun.bullet = rig.AimedBullet();
 }
 

@@ -38,9 +38,9 @@ constexpr int kHeroCount = kHeroes.size();
 constexpr float kRoleHeight = 56;
 constexpr float kTileHeight = ShopCard::kTileHeight - 44;
 
-ShopCard AddHeroCard(Object& shelf, int hero) {
+ShopCard AddHeroCard(Object& shelf, int hero, std::string_view picture) {
     ShopCard card(shelf, ShopCard::TileColour(hero), kTileHeight);
-    card.picture.sprite = LoadSprite(fmt::format("heroes/{}/idle_0", kHeroes.at(hero).pictures));
+    card.picture.sprite = LoadSprite(fmt::format("heroes/{}/{}", kHeroes.at(hero).pictures, picture));
     return card;
 }
 
@@ -69,7 +69,7 @@ Object& AddHeroShelf(const ShopFrame& frame, StoreTypeSv kind) {
 void AddPartyView(const ShopFrame& frame) {
     Object& shelf = AddHeroShelf<PartyShopContentSpawn>(frame, StoreTypeSv::Party);
     for (int hero = Index(GuildHeroKinds::Magician); hero < kHeroCount; ++hero) {
-        ShopCard card = AddHeroCard(shelf, hero);
+        ShopCard card = AddHeroCard(shelf, hero, "portrait");
         auto& row = card.root.Add<PartyStoreBtn>();
         row.dataIdx = static_cast<PartyHeroKinds>(hero - 1);
         Text& role = DressRow(row, card, kHeroes.at(hero).hire, Calls(row, "Buy", &PartyStoreBtn::Buy));
@@ -80,7 +80,7 @@ void AddPartyView(const ShopFrame& frame) {
 void AddGuildView(const ShopFrame& frame) {
     Object& shelf = AddHeroShelf<GuildShopContentSpawn>(frame, StoreTypeSv::Guild);
     for (int hero = 0; hero < kHeroCount; ++hero) {
-        ShopCard card = AddHeroCard(shelf, hero);
+        ShopCard card = AddHeroCard(shelf, hero, "idle_0");
         card.picture.colour = kSilhouette;
         auto& row = card.root.Add<GuildStoreBtn>();
         row.dataIdx = static_cast<GuildHeroKinds>(hero);
