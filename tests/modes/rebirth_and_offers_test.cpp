@@ -70,7 +70,7 @@ TEST(Rebirth, WaitsForTheTutorialAndRefusesTooLowALevel) {
     EXPECT_TRUE(game.Shows("too low"));
     game.Press("Hide");
     game.Press(kConfirm);
-    EXPECT_TRUE(game.Shows("too low"));
+    EXPECT_TRUE(game.Shows("too low. Keep training!\nReach level 10"));
     EXPECT_EQ(game.Record().rebirth, 0);
     game.Back();
     EXPECT_TRUE(game.HasButton(kRebirthButton));
@@ -226,9 +226,9 @@ TEST(EventOffer, LeadsIntoALockedModeWithoutStartingItsCooldown) {
         const char* scene;
         float PlayerFields::*cooldown;
     } cases[] = {
-        {EventPdType::dungeon, "dungeon", SceneName::Dungeon, &PlayerFields::dungeonWaitTime},
+        {EventPdType::dungeon, "Dungeon", SceneName::Dungeon, &PlayerFields::dungeonWaitTime},
         {EventPdType::pvp, "duel", SceneName::Duel, &PlayerFields::pvpWaitTime},
-        {EventPdType::princess, "tower", SceneName::Tower, &PlayerFields::princessWaitTime},
+        {EventPdType::princess, "Tower", SceneName::Tower, &PlayerFields::princessWaitTime},
     };
     for (const auto& one : cases) {
         Game game = Veteran();

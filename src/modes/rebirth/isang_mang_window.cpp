@@ -4,6 +4,7 @@
 
 #include "core/hub/data_manager.h"
 #include "texts/modes.h"
+#include "texts/rebirth.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ void IsangMangWindow::OnShow() {
     mIsangMangNum = RebirthLevel(Record().rebirth);
     explain2->Set(
         fmt::format("{} {}{}", Word(TextId::RebirthLevelBefore), mIsangMangNum, Word(TextId::RebirthLevelAfter)));
+    cautionText->Set(fmt::format("{}\n{}", Word(TextId::RebirthTooEarly), explain2->Get()));
     explain3->Set(Word(TextId::RebirthCost));
     PlaySound(SoundName::btnClick);
     CautionWindow();

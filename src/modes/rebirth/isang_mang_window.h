@@ -11,6 +11,8 @@ int RebirthLevel(int rebirthsDone);
 class IsangMangWindow : public Component {
 public:
     Ref<Object> cautionWindow;
+    /// The notice covers the window, so it repeats the level needed.
+    Ref<Text> cautionText;
     /// The rebirth screen.
     Ref<Object> isangMang;
     /// The level needed, and what a rebirth costs.

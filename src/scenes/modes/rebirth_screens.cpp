@@ -116,7 +116,9 @@ IsangMangWindow& AddQuestion(Object& windows) {
 
 void AddRebirth(const MainStage& stage) {
     IsangMangWindow& question = AddQuestion(stage.windows);
-    question.cautionWindow = AddNotice(stage.windows, "Rebirth caution", TextId::RebirthTooEarly).root;
+    const Notice caution = AddNotice(stage.windows, "Rebirth caution");
+    question.cautionWindow = caution.root;
+    question.cautionText = caution.message;
     IsangMang& screen = AddRebirthScreen(stage.windows);
     screen.modeButtons = stage.modes.FindAllInChildren<GatedModeButton>();
     question.isangMang = screen.object();
