@@ -18,6 +18,7 @@ add_custom_target(contact-sheets
     VERBATIM)
 add_dependencies(contact-sheets assets)
 
+# The ledger is the baker's own, and the fitting pictures are only for the contact sheets.
 include(GNUInstallDirs)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/strawbane
-        PATTERN .ledger.json EXCLUDE)
+        PATTERN .ledger.json EXCLUDE PATTERN fitting EXCLUDE)

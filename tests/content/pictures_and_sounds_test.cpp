@@ -13,10 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The names of the baked pictures and sounds.
-std::set<std::string> BakedNames() {
+/// The names of the baked files in these folders.
+std::set<std::string> BakedNames(std::initializer_list<const char*> kinds) {
     std::set<std::string> names;
-    for (const char* kind : {"pictures", "sounds"}) {
+    for (const char* kind : kinds) {
         const fs::path folder = CurrentResources().PathOf(kind);
         for (const auto& file : fs::recursive_directory_iterator(folder)) {
             if (file.is_regular_file()) names.insert(file.path().lexically_relative(folder).replace_extension());
@@ -58,7 +58,7 @@ bool Exists(const std::set<std::string>& names, const std::string& asked) {
 
 TEST(PictureContent, EveryPictureAndSoundThatTheCodeNamesExists) {
     Game game = Veteran();
-    const std::set<std::string> names = BakedNames();
+    const std::set<std::string> names = BakedNames({"pictures", "sounds"});
     int checked = 0;
     for (const auto& [literal, file] : SourceLiterals()) {
         const std::size_t slash = literal.find('/');
@@ -67,6 +67,12 @@ TEST(PictureContent, EveryPictureAndSoundThatTheCodeNamesExists) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+TEST(SoundContent, EveryClipIsNamedByTheCode) {
+    Game game = Veteran();
+    const std::map<std::string, std::string> literals = SourceLiterals();
+    for (const std::string& name : BakedNames({"sounds"})) EXPECT_TRUE(literals.contains(name)) << name;
 }
 
 TEST(PictureContent, EachPieceOfEquipmentHasPicturesOfItsOwn) {

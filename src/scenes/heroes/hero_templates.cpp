@@ -73,7 +73,8 @@ void BuildRambo(HeroRig& rig) {
 
 void BuildOnePun(HeroRig& rig) {
     auto& onePun = AddGaugedHero<OnePun>(rig);
-    AddTimedAttack(rig, onePun, rig.Once({"attack_0", "attack_1", "attack_1", "attack_2", "attack_2", "attack_2"}, 0.1f));
+    AddTimedAttack(rig, onePun,
+                   rig.Once({"attack_0", "attack_1", "attack_1", "attack_2", "attack_2", "attack_2"}, 0.1f));
     onePun.bullet = rig.AimedBullet();
 }
 
