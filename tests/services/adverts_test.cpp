@@ -252,7 +252,7 @@ TEST(Adverts, EveryLookIsSoundInEveryLanguage) {
 }
 
 TEST(Adverts, AnOfferPutsItsAmountWhereTheLanguageWantsIt) {
-    const std::array captions{"Watch a video for 1,500 Derad", "1,500 마석을 영상 보고 받으세요"};
+    const std::array captions{"Watch a video for 1,500 Derad", "1,500 마석 받기\n(영상 시청)"};
     for (int language = 0; language < 2; ++language) {
         Game game = Veteran({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}});
         Instantiate(Template("Offer", [](Object& label) {
