@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -67,6 +68,28 @@ TEST(PictureContent, EveryPictureAndSoundThatTheCodeNamesExists) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+TEST(PictureContent, EveryIndexedPictureHasItsFileAndEachRunOfFramesIsWhole) {
+    Game game = Veteran();
+    const auto index =
+        nlohmann::json::parse(platform::ReadFile(CurrentResources().PathOf("pictures/index.json")).value());
+    std::map<std::string, std::set<int>> runs;
+    for (const auto& [name, entry] : index.items()) {
+        EXPECT_TRUE(fs::exists(CurrentResources().PathOf(fmt::format("pictures/{}.png", name)))) << name;
+        const std::size_t underscore = name.rfind('_');
+        const std::string number = underscore == std::string::npos ? "" : name.substr(underscore + 1);
+        if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) continue;
+        runs[name.substr(0, underscore)].insert(std::stoi(number));
+    }
+    for (const auto& [run, frames] : runs) {
+        // Frames are read from _0 up to the first that is missing, so a gap silently drops the rest.
+        EXPECT_TRUE(*frames.begin() == 0 && *frames.rbegin() + 1 == static_cast<int>(frames.size())) << run;
+        if (run.ends_with("/attack") || run.ends_with("/frame")) {
+            EXPECT_GE(frames.size(), 3) << run << " swings";
+        }
+    }
+    EXPECT_EQ(runs.at("tower/crack").size(), 5);
 }
 
 TEST(SoundContent, EveryClipIsNamedByTheCode) {
