@@ -79,7 +79,7 @@ TEST(PictureContent, EveryIndexedPictureHasItsFileAndEachRunOfFramesIsWhole) {
         EXPECT_TRUE(fs::exists(CurrentResources().PathOf(fmt::format("pictures/{}.png", name)))) << name;
         const std::size_t underscore = name.rfind('_');
         const std::string number = underscore == std::string::npos ? "" : name.substr(underscore + 1);
-        if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) continue;
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
         runs[name.substr(0, underscore)].insert(std::stoi(number));
     }
     for (const auto& [run, frames] : runs) {
