@@ -31,7 +31,7 @@ std::string Png(int side) {
 /// The cross-promotion service, on loopback. What it has no answer for is not found.
 class Service {
 public:
-    /// A status that stands for never answering.
+    /// A status that stands for keeping silent until Speak, and then answering with the body.
     static constexpr int kSilence = 0;
 
     Service() {
@@ -42,7 +42,7 @@ public:
         while (!mServer.is_running()) std::this_thread::yield();
     }
     ~Service() {
-        mEnd.set_value();
+        Speak();
         mServer.stop();
         mThread.join();
     }
@@ -50,6 +50,10 @@ public:
     void Answer(const std::string& path, std::string body, int status = 200) {
         const std::scoped_lock lock(mMutex);
         mAnswers[path] = {status, std::move(body)};
+    }
+    /// Ends every silence.
+    void Speak() {
+        if (!std::exchange(mHasSpoken, true)) mSpeak.set_value();
     }
     void List(const std::string& body, int status = 200) {
         Answer("/Client/GameStart.aspx", body, status);
@@ -71,14 +75,18 @@ private:
             out.status = 404;
             if (mAnswers.contains(in.path)) std::tie(out.status, out.body) = mAnswers[in.path];
         }
-        if (out.status == kSilence) mEnded.wait();
+        if (out.status == kSilence) {
+            mSpoken.wait();
+            out.status = 200;
+        }
     }
 
     std::mutex mMutex;
     std::map<std::string, std::pair<int, std::string>> mAnswers;
     std::vector<std::string> mRequests;
-    std::promise<void> mEnd;
-    std::shared_future<void> mEnded = mEnd.get_future();
+    bool mHasSpoken = false;
+    std::promise<void> mSpeak;
+    std::shared_future<void> mSpoken = mSpeak.get_future();
     httplib::Server mServer;
     std::thread mThread;
 };
@@ -279,7 +287,7 @@ TEST_F(PartnerList, AnIconWhoseEntryHasGoneIsDropped) {
 }
 
 TEST_F(PartnerList, ASilentServerHoldsUpNoFrame) {
-    service.List("", Service::kSilence);
+    service.List(kTwoGames, Service::kSilence);
     game.Press("Show(Wickbeam)");
     // As the real program runs: the driver would wait for the requests to time out.
     constexpr float kFrame = 1.f / Game::kFramesPerSecond;
@@ -288,6 +296,14 @@ TEST_F(PartnerList, ASilentServerHoldsUpNoFrame) {
         game.world().Step({kFrame, Screen::kReferenceSize});
     }
     EXPECT_TRUE(game.Shows("No connection"));
+
+    // Had a frame waited for the service, the requests would have timed out by now, and a late answer be lost.
+    service.Speak();
+    game.Frames(1);
+    EXPECT_EQ(game.Find<Wickbeam>()->GetAdList().size(), 2u);
+    EXPECT_TRUE(game.Shows("No connection")) << "The rows come with the next opening";
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Moth Knight", "Teapot"));
 }
 
 TEST(PartnerOffers, WithoutAnAddressTheWindowSaysThereIsNoConnection) {
