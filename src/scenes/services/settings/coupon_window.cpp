@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-/// The result panel covers the window exactly.
+/// The result panel covers the window exactly, close button and all.
 constexpr Vec2 kWindowSize{680, 440};
 
 Object& AddPrize(Object& well, std::string_view picture) {
@@ -37,6 +37,7 @@ void AddResultPanel(Object& parent, CouponControllor& coupons) {
     coupons.refusedPicture = AddImage(well, Place::At(Anchor::Left, {40, 0}, {110, 110}), "icons/warning").object();
     coupons.cautionExplain = AddLabel(well, Place::Fill({190, 10, 20, 10}), OnParchment(32).Wrapped());
     AddTextButton(AddButtonRow(window), kWindowButton, Tone::Gold, TextId::Ok, Hides(window.root));
+    AddCloseButton(window);
 }
 
 }  // namespace
