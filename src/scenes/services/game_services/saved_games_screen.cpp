@@ -34,6 +34,11 @@ void AddCover(Object& card, const Sprite& cover) {
     }
 }
 
+/// The picture of what the screen does with a slot.
+std::string_view ActionIcon(const platform::SlotChoice& choice) {
+    return choice.mayCreate ? "icons/cloud_save" : "icons/cloud_load";
+}
+
 void AddSlot(Object& row, LocalGameServices& services, const Listing& slot) {
     Object& card = AddCard(row, kSlot);
     AddCover(card, services.savedGames().Cover(slot.name));
@@ -43,17 +48,16 @@ void AddSlot(Object& row, LocalGameServices& services, const Listing& slot) {
     const platform::SlotChoice& choice = services.choice();
     AddTextButton(card, Place::BottomStrip(14, 68, 12), Tone::Gold,
                   choice.mayCreate ? TextId::SlotOverwrite : TextId::SlotLoad,
-                  Asks("SavedGames.Pick", services, &LocalGameServices::Pick, slot.name),
-                  choice.mayCreate ? "icons/cloud_save" : "icons/cloud_load");
+                  Asks("SavedGames.Pick", services, &LocalGameServices::Pick, slot.name), ActionIcon(choice));
     if (!choice.mayDelete) return;
     // It asks no question, so it keeps well away from the other button.
     AddIconButton(card, Place::At(Anchor::TopRight, {-6, -132}, {50, 50}), Tone::Red, "icons/trash",
                   Asks("SavedGames.Delete", services, &LocalGameServices::Delete, slot.name));
 }
 
-void AddEmptySlot(Object& row) {
+void AddEmptySlot(Object& row, const platform::SlotChoice& choice) {
     Object& well = AddInset(row, kSlot);
-    AddImage(well, Place::Centred({96, 96}, {0, 24}), "icons/cloud_save").object().opacity = 0.3f;
+    AddImage(well, Place::Centred({96, 96}, {0, 24}), ActionIcon(choice)).object().opacity = 0.3f;
     AddLabel(well, Place::Centred({200, 40}, {0, -52}), OnParchment(24).In(kFaintInk), TextId::SlotEmpty);
 }
 
@@ -70,7 +74,7 @@ void BuildSavedGames(Object& root, LocalGameServices& services) {
         if (place < std::ssize(slots)) {
             AddSlot(row, services, slots.at(place));
         } else {
-            AddEmptySlot(row);
+            AddEmptySlot(row, choice);
         }
     }
 
