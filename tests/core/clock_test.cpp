@@ -71,6 +71,22 @@ TEST(GameClock, MinutesAdvanceTheirQuestsAndPlayTimeStopsPastSixHours) {
         EXPECT_EQ(Record().questList[quest]->num, quest > 5 && quest < 10 ? 2 : 0);
 }
 
+TEST(GameClock, PaysInTheLoadingSceneWhereNoHeroShowsIt) {
+    Game game = Veteran({.set = {{"relicKey14", 1}, {"soulStoneFireWaitTime", 100}}});
+    game.WaitUntil("a tick", [] { return Record().soulStoneFireWaitTime < 100; });
+    game.Wait(0.85);
+    Record().relic14WaitTime = 0;
+    const std::int64_t derad = Record().derad;
+    LoadScene(SceneName::Main);
+
+    game.WaitUntil(
+        "the seed pays", [&] { return Record().derad > derad; }, 1);
+    EXPECT_EQ(game.Scene(), SceneName::Loading);
+    EXPECT_FALSE(Hub().player);
+    game.WaitForScene(SceneName::Main);
+    EXPECT_EQ(Record().derad, derad + 1) << "The payment outlives the reload";
+}
+
 TEST(GameClock, ThereIsOneClockHoweverOftenTheHubStarts) {
     Game game = Veteran();
     LoadScene(SceneName::Main);
