@@ -286,6 +286,18 @@ TEST(Tutorial, AnyBetterWeaponWillDoAndAHastyTapUndoesNoGoal) {
     EXPECT_EQ(Step(), PresentMagician) << "A tap in the very next frame does not turn the shop back";
 }
 
+TEST(Tutorial, AStoredStepOutOfRangeStartsAtTheNearestOne) {
+    {
+        Game game = Pupil(-3);
+        EXPECT_EQ(Step(), Greet);
+        EXPECT_TRUE(game.HasButton(kAccept));
+    }
+    Game game = Pupil(45);
+    EXPECT_TRUE(IsFinished());
+    EXPECT_EQ(Record().derad, 100);
+    EXPECT_FALSE(game.Find<TutorialControllor>());
+}
+
 TEST(Tutorial, AWaitCutShortByARestartDoesNotEndLater) {
     Game game = Pupil(AwaitCountdown);
     TapOn(game);
