@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "save/save_player_data.h"
 #include "save/save_player_temp_data.h"
 #include "save/save_test.h"
@@ -27,6 +29,45 @@ TEST_F(StoredRecord, ANewPlayerHasOnlyANameALevelAndTheFirstOfEverything) {
                                                   {"ItemHelmetKey0", 1},
                                                   {"ItemCloakKey0", 1}};
     EXPECT_EQ(notZero, expected);
+}
+
+// Saved games are found again by these keys, so a field renamed in the code must keep its old one.
+TEST_F(StoredRecord, EveryScalarKeepsItsKeyAndType) {
+    const std::pair<std::size_t, std::string_view> keys[] = {
+        {0,
+         "version level pellhamLink swordPower dirtyDance addCoin addRedPotion addBluePotion addGreenPotion "
+         "addDeradPercent addSoulPercent addPotionPercent rebirth mountWeapon mountHelmet mountSheild mountCloak "
+         "mountBody bossClearNum playTime muteSound petDragonNum pvpSeasonMonth accForce numberOfPartyMembers "
+         "bossBattleNum pvPNum guildMemberLimitNumber trainningDollCurModel bossBattlePWinNum bossBattleLoseNum "
+         "pvPWinNum pvPGuildWinNum pvPLoseNum princessWinNum dungeonAdmitNum bossBattlePopupWindow "
+         "bossBattleDragonPopupWindow bossBattleStagePopupWindow princessPopupWindow deradPopupWindow "
+         "pvpBattlePopupWindow pvpIDPopupWindow buyHeightWeapon buyHeightHelmet buyHeightSheild buyHeightCloak "
+         "introView tutorialView introViewCount tutorialViewCount tutorialBossBattle initPhoneLanguageType "
+         "dragonEggNum pvpRating pvpWinningStreak pvpLosingStreak"},
+        {1, "exp gold derad accGold accDerad"},
+        {2,
+         "trainningDollCurHP trainningDollCurTimer feverGuage eventPdTime bossWaitTime pvpWaitTime princessWaitTime "
+         "dungeonWaitTime soulStoneGroundWaitTime soulStoneFireWaitTime soulStoneWindWaitTime soulStoneWatherWaitTime "
+         "soulStoneIceWaitTime soulStoneSkyWaitTime relic6WaitTime relic7WaitTime relic8WaitTime relic10WaitTime "
+         "relic13WaitTime relic14WaitTime relic15WaitTime pet3WaitTime pet7WaitTime pet11WaitTime forcePower"},
+        {3,
+         "autoAttackBuy potionFairyBuy manaStoneFairyBuy weaponFairyBuy event2_0Popup event2_0PopupToday "
+         "pvpSeasonSitIn weaponEffectAble initPhoneLanguage"},
+        {4, "playerName"},
+    };
+    Loaded().Save();
+    const platform::PreferenceEntries stored = Store().Entries();
+    std::size_t count = 0;
+    for (const auto& [type, names] : keys) {
+        for (const auto name : std::views::split(names, ' ')) {
+            const std::string key(name.begin(), name.end());
+            const auto entry = stored.find(key);
+            ASSERT_NE(entry, stored.end()) << key;
+            EXPECT_EQ(entry->second.index(), type) << key;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 97);
 }
 
 TEST_F(StoredRecord, EachListEndsUnderItsOwnKey) {
