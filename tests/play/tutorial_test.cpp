@@ -231,23 +231,26 @@ TEST(Tutorial, SkippingPaysNothingAndOpensEverything) {
 }
 
 TEST(Tutorial, EveryPanelFitsAndEveryFingerHitsInEachLanguageAndShape) {
-    const Vec2 sizes[] = {{1560, 720}, {1024, 768}, {1680, 720}};
-    for (int language = 0; language < kLanguageCount; ++language) {
-        Game game = Pupil(Greet, {.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}},
-                                  .size = sizes[language]});
-        EXPECT_THAT(game.Problems(), IsEmpty());
-        game.Press(kAccept);
-        while (Step() < Finish) {
-            game.Wait(0.6);
-            EXPECT_THAT(game.Problems(), IsEmpty()) << "language " << language << ", step " << Step();
-            // A restart cuts the long wait short.
-            if (Step() == AwaitCountdown) {
-                game.Restart();
-            } else {
-                PlayUntil(game, Step() + 1);
+    // The squarest and the longest screens, and one between; the others play on the usual one.
+    for (const Vec2& size : {Vec2{1024, 768}, Vec2{1560, 720}, Vec2{1680, 720}}) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            Game game =
+                Pupil(Greet, {.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}, .size = size});
+            SCOPED_TRACE(fmt::format("language {}, width {}", language, size.x));
+            EXPECT_THAT(game.Problems(), IsEmpty());
+            game.Press(kAccept);
+            while (Step() < Finish) {
+                game.Wait(0.6);
+                EXPECT_THAT(game.Problems(), IsEmpty()) << "step " << Step();
+                // A restart cuts the long wait short.
+                if (Step() == AwaitCountdown) {
+                    game.Restart();
+                } else {
+                    PlayUntil(game, Step() + 1);
+                }
             }
+            EXPECT_THAT(game.Problems(), IsEmpty());
         }
-        EXPECT_THAT(game.Problems(), IsEmpty());
     }
 }
 
