@@ -293,5 +293,33 @@ TEST(Rating, ANewMonthPaysTheSeasonOnceHoweverItsWindowGoes) {
     }
 }
 
+TEST(Rating, TheSeasonOfADuelEndsWhenTheYearTurnsDuringPlay) {
+    constexpr double kCheckSeconds = 61;
+    Game game = Reborn({.set = {{"level", 120}}, .date = DateTime{2024, 12, 31, 23}});
+    EnterDuel(game);
+    BeginRun(game);
+    FightToTheEnd(game);
+    game.Press(kLeave);
+    game.WaitForScene(SceneName::Main);
+    ASSERT_TRUE(game.Record().pvpSeasonSitIn);
+    ASSERT_GT(game.Record().pvpRating, 0);
+    game.Wait(kCheckSeconds);
+    EXPECT_FALSE(game.Shows("is yours!")) << "the season has not ended yet";
+
+    game.SetDate({2025, 1, 1, 0});
+    game.WaitUntil(
+        "the season ends", [&] { return game.Shows("10,000,000 gold is yours!"); }, kCheckSeconds);
+    const std::int64_t gold = game.Record().gold;
+    game.Press("Hide");
+    EXPECT_NEAR(game.Record().gold - gold, 10'000'000, 1000) << "but for what the dummy drops";
+    EXPECT_EQ(game.Record().pvpRating, 0);
+    EXPECT_FALSE(game.Record().pvpSeasonSitIn);
+
+    game.KillAndRestart();
+    game.Wait(kCheckSeconds);
+    EXPECT_FALSE(game.Shows("is yours!"));
+    EXPECT_EQ(game.Record().pvpSeasonMonth, 1);
+}
+
 }  // namespace
 }  // namespace game
