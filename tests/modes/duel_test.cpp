@@ -152,10 +152,11 @@ TEST(Duel, LeavingBeforeTheEndIsStoredAsALossButCostsNothing) {
                 game.Restart();
             } else {
                 game.Back();
-                game.WaitForScene(SceneName::Main);
-                EXPECT_EQ(Time::Scale(), 1);
-                game.KillAndRestart();
             }
+            game.WaitForScene(SceneName::Main);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_TRUE(Hub().gamePlaying);
+            if (!quit) game.KillAndRestart();
             EXPECT_EQ(game.Record().pvPLoseNum, moment == Result ? 0 : 1);
             EXPECT_EQ(game.Record().pvpRating, moment == Result ? 322 : 300);
             EXPECT_EQ(game.Record().gold, moment == Result ? 12'000 : 10'000);
