@@ -204,6 +204,14 @@ TEST(DragonPack, ItCostsExactlyItsPriceAndGivesTheTenDragonsThatItShows) {
     }
 }
 
+TEST(DragonPack, APackIsKeptThoughTheGameIsKilledBeforeACardIsTurned) {
+    Game game = AmongTheDragons({{"derad", kPackPrice + 5}});
+    game.Press("DeradOffer.Buy");
+    game.KillAndRestart();
+    EXPECT_EQ(game.Record().derad, 5);
+    EXPECT_EQ(DragonsInAll(game), 10);
+}
+
 TEST(DragonPack, EachDrawIsLoggedOnceAsItsCardIsTurnedOrGoesAway) {
     Game game = AmongTheDragons({{"derad", kPackPrice}});
     int draws = 0;

@@ -269,6 +269,10 @@ TEST(QuestTab, PaysOnceForEachFullTargetAndKeepsTheRest) {
     EXPECT_EQ(game.Record().derad, 10'000);
     ++game.Record().questList[19]->num;
     EXPECT_TRUE(HasBadge(game, StoreType::Quest));
+    OpenShop(game, StoreType::Quest);
+    game.Press(kClaim, 19);
+    EXPECT_EQ(game.Record().questList[19]->num, 0);
+    EXPECT_EQ(game.Record().derad, 15'000);
 }
 
 TEST(RelicTab, NamesOnlyWhatHasBeenFound) {
