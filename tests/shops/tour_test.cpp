@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <cstdlib>
+
 #include "support/shop.h"
 
 namespace game {
@@ -39,10 +42,25 @@ platform::PreferenceEntries EverythingAtItsCap() {
     return set;
 }
 
+/// Names the pictures of the tour. They are taken only when STRAWBANE_SHOP_SHOTS names a folder for them.
+struct Album {
+    std::string name;
+    int taken = 0;
+};
+Album gAlbum;
+
+void Snap(Game& game, std::string what) {
+    static const char* const folder = std::getenv("STRAWBANE_SHOP_SHOTS");
+    if (!folder) return;
+    for (char& c : what) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    game.Shot(fmt::format("{}/{}_{:02}_{}.png", folder, gAlbum.name, gAlbum.taken++, what));
+}
+
 void LookAt(Game& game, const std::string& button, int index = 0, double seconds = 0.3) {
     game.Press(button, index);
     game.Wait(seconds);
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << "After " << button;
+    Snap(game, fmt::format("{}{}", button, index));
 }
 
 void TourTheViews(Game& game) {
@@ -52,6 +70,7 @@ void TourTheViews(Game& game) {
             OpenShop(game, static_cast<StoreType>(group), tab);
             EXPECT_THAT(ShownViews(game), testing::ElementsAre(kViews[group][tab]));
             EXPECT_THAT(game.Problems(), testing::IsEmpty());
+            Snap(game, fmt::format("view{}", Index(kViews[group][tab])));
         }
     }
 }
@@ -90,8 +109,10 @@ TEST_P(Tour, EveryViewAndWindowFitsForANewPlayerAndForOneAtEveryCap) {
     const auto& [language, size] = GetParam();
     for (platform::PreferenceEntries set : {platform::PreferenceEntries{}, EverythingAtItsCap()}) {
         SCOPED_TRACE(set.empty() ? "new" : "at every cap");
+        gAlbum = {fmt::format("{}_{}x{}_{}", language, size.first, size.second, set.empty() ? "new" : "cap")};
         set.insert({{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}});
         Game game = Veteran({.set = set, .size = Vec2(size.first, size.second)});
+        Snap(game, "stage");
         TourTheViews(game);
         TourTheWindows(game);
     }
