@@ -55,6 +55,17 @@ TEST_F(ContactRules, WaitOutAPauseAndCountEnablingAsEntering) {
     EXPECT_THAT(JournalAfterMovingTo({}), ElementsAre("ball meets wall", "wall meets ball"));
 }
 
+TEST_F(ContactRules, ANewcomerMeetsWhatItCoversOnlyInTheNextFrame) {
+    EXPECT_THAT(JournalAfterMovingTo({5, 5, 0}), IsEmpty());
+    Object& tree = AddHidden();
+    Probe& newcomer = AddProbe(tree, "newcomer");
+    newcomer.object().Add<CircleTrigger>(0.5f);
+    tree.Show();
+    EXPECT_THAT(Journal(), ElementsAre("newcomer create", "newcomer show"));
+    Frames(1);
+    EXPECT_THAT(Journal(), ElementsAre("wall meets newcomer", "newcomer meets wall"));
+}
+
 TEST_F(ContactRules, ProjectilesMeetEverythingButEachOther) {
     ball.object().Find<Trigger>()->projectile = true;
     box.projectile = true;

@@ -106,20 +106,25 @@ TEST_F(Destruction, AnEmptyRefAbandonsOnlyTheCallbackThatUsesIt) {
 }
 
 TEST_F(Destruction, DropsGuardedCallbacksAndLogListeners) {
+    /// Listens for as long as it exists, as an on-screen console does.
+    struct Console : Component {
+        int& heard;
+        Log::Subscription listener = Log::Listen([this](const LogLine&) {
+            heard += 10;
+            Log::Info("an echo");
+        });
+        explicit Console(int& heard) : heard(heard) {}
+    };
     Probe& owner = AddProbe(root(), "owner");
     int heard = 0;
     const auto reply = owner.Guarded([&heard](int amount) { heard += amount; });
-    Log::Subscription listener = Log::Listen([&heard](const LogLine&) {
-        heard += 10;
-        Log::Info("an echo");
-    });
+    owner.object().Add<Console>(heard);
     owner.object().Hide();
     reply(1);
     Log::Info("a line");
     EXPECT_EQ(heard, 11);
 
     owner.object().Destroy();
-    listener.reset();
     Frames(1);
     reply(1);
     Log::Info("a line");
@@ -147,6 +152,10 @@ TEST_F(Scenes, ReplaceEachOtherWhilePersistentObjectsStay) {
     world.AddScene("Next", [this](Object& scene) { AddProbe(scene, "new").object().SetTag("Root"); });
     const Ref<Object> old = AddProbe(root(), "old").object();
     old->SetTag("Root");
+    AddProbe(*old, "child");
+    Object& folded = old->AddChild("folded");
+    folded.Hide();
+    AddProbe(folded, "never");
     AddProbe(root(), "kept").object().MakePersistent();
     Journal();
 
@@ -161,7 +170,8 @@ TEST_F(Scenes, ReplaceEachOtherWhilePersistentObjectsStay) {
     EXPECT_TRUE(load->done);
     EXPECT_EQ(world.SceneName(), "Next");
     EXPECT_EQ(FindWithTag("Root")->name(), "new");
-    EXPECT_THAT(Journal(), ElementsAre("old hide", "old destroy", "new create", "new show"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("old hide", "child hide", "old destroy", "child destroy", "new create", "new show"));
 }
 
 TEST_F(Scenes, KeepTheirShapeBetweenBarsUntilTheNextOne) {

@@ -106,6 +106,31 @@ TEST_F(Buttons, ATouchThatOpensAWindowDoesNotPressWhatAppears) {
     EXPECT_THAT(TakeFired(), ElementsAre("buy"));
 }
 
+TEST_F(Buttons, TheGamePollsEveryTouchOverThemAndSeesTheReleaseBeforeTheyFire) {
+    struct Poller : Component {
+        std::vector<std::string>& notes;
+        explicit Poller(std::vector<std::string>& notes) : notes(notes) {}
+        void OnUpdate() override {
+            for (const Touch& touch : Input::Touches())
+                notes.push_back(touch.phase == TouchPhase::Ended ? "up" : "down");
+        }
+    };
+    std::vector<std::string> notes;
+    AddButton(canvas, "a").onClick = [&notes] { notes.emplace_back("fired"); };
+    AddCover(canvas);
+    canvas.AddChild("Window").Add<Modal>();
+    root().Add<Poller>(notes);
+
+    Tap();
+    EXPECT_THAT(notes, ElementsAre("down", "up"));
+    canvas.Child(2).Destroy();
+    canvas.Child(1).Destroy();
+    Frames(1);
+    notes.clear();
+    Tap();
+    EXPECT_THAT(notes, ElementsAre("down", "up", "fired"));
+}
+
 TEST_F(Buttons, AnActionMayReplaceItselfAndFail) {
     Button& button = AddButton(canvas, "a");
     button.onClick = [&button, message = std::string(40, 'x')] {

@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "engine/draw/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
 #include "platform/text/load_fonts.h"
 
 namespace platform {
@@ -48,6 +54,29 @@ TEST_F(RealFonts, LinesBreakBetweenWordsInEveryScript) {
     EXPECT_THAT(fonts->LineBreaks(U"\U0001F600 to 1,000"), ElementsAre(2, 5));
     EXPECT_THAT(fonts->LineBreaks(U"용사가 100골드(최대)를 받다"), ElementsAre(4, 15));
     EXPECT_THAT(fonts->LineBreaks(U"ซื้อดาบใหม่"), ElementsAre(4, 7));
+}
+
+TEST_F(RealFonts, AWrappedOutlinedLabelMixesTheScriptsWithoutAFault) {
+    using namespace engine;
+    World world({.fonts = fonts});
+    Object& canvas = AddCanvas(world.SceneRoot(), "Canvas");
+    Text& label = AddElement(canvas, "Label", Place::Centred({560, 300}))
+                      .Add<Text>(TextStyle{.size = 44, .wraps = true, .outline = 0.12f},
+                                 "용사가 뷁, 쀍, 똠, 꿻, 햏을 외치며 100골드(최대)를 받았다! ซื้อดาบใหม่ได้ที่ร้านค้า น้ำ ปี๊ ฟื๋");
+    world.Step({1.f / 60, Screen::kReferenceSize});
+    DrawList list;
+    world.Draw(list);
+    EXPECT_THAT(Inspector::Problems(world), testing::IsEmpty());
+
+    // Each letter has an outline quad under it, and the lines start below one another.
+    std::vector<float> lineTops;
+    const std::size_t quads = list.vertices.size() / 4;
+    for (std::size_t quad = quads / 2; quad < quads; ++quad) {
+        const float top = list.vertices[4 * quad].position.y;
+        if (lineTops.empty() || top > lineTops.back() + label.style.size / 2) lineTops.push_back(top);
+    }
+    EXPECT_EQ(quads % 2, 0);
+    EXPECT_GE(lineTops.size(), 4);
 }
 
 TEST(MissingFonts, AreReportedOnceAndOnlyWhenNeeded) {

@@ -62,6 +62,20 @@ TEST_F(WindowTest, AClickShorterThanAFrameBeginsAndThenEnds) {
     EXPECT_THAT(Frame().touches, SizeIs(1));
 }
 
+TEST_F(WindowTest, EscapeIsTheBackKeyOncePerPressAndTheWheelReachesTheFrame) {
+    Key(SDLK_ESCAPE);
+    Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}});
+    const engine::FrameInput pressed = Frame();
+    EXPECT_TRUE(pressed.backPressed);
+    EXPECT_EQ(pressed.wheel, 2);
+
+    Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    const engine::FrameInput held = Frame();
+    EXPECT_FALSE(held.backPressed);
+    EXPECT_EQ(held.wheel, 0);
+}
+
 TEST_F(WindowTest, IsAwayWhileMinimisedButNotForMerelyLosingTheFocus) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     Change(SDL_WINDOWEVENT_FOCUS_LOST);
