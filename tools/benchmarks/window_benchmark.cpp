@@ -80,8 +80,10 @@ void Minimised(benchmark::State& state) {
         const Process game({STRAWBANE_GAME, "--data-dir", folder.Path()});
         game.WaitForLine(kFirstFrame);
         state.counters["shown_percent_of_core"] = PercentOfOneCore(game);
-        // Unmapping is what a window manager does to minimise, and needs none.
-        const std::string unmap = fmt::format("xdotool search --onlyvisible --pid {} windowunmap --sync", game.Id());
+        // Unmapping is what a window manager does to minimise, and needs none. The search needs a pattern of its own,
+        // or it takes the next command's name for one.
+        const std::string unmap =
+            fmt::format("xdotool search --onlyvisible --pid {} --name . windowunmap --sync", game.Id());
         if (std::system(unmap.c_str()) != 0) return state.SkipWithError("xdotool cannot minimise the window");
         std::this_thread::sleep_for(1s);
         state.counters["minimised_percent_of_core"] = PercentOfOneCore(game);
