@@ -20,14 +20,6 @@ T* FindEnabled(const Object& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-void FindCanvases(const Object& object, std::vector<const Canvas*>& canvases) {
-    if (const Ref<Canvas> canvas = object.Find<Canvas>()) {
-        if (canvas->IsShown()) canvases.push_back(canvas.Get());
-        return;
-    }
-    for (const Object* child : object.ActiveChildren()) FindCanvases(*child, canvases);
-}
-
 }  // namespace
 
 Box TouchMap::Target::VisibleBox() const {
@@ -36,8 +28,7 @@ Box TouchMap::Target::VisibleBox() const {
 
 TouchMap::TouchMap(World& world) {
     ArrangeLayouts(world);
-    std::vector<const Canvas*> canvases;
-    for (const Object* root : world.Roots()) FindCanvases(*root, canvases);
+    std::vector<const Canvas*> canvases = ShownCanvases(world);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const Box screen = Box::Around({}, world.screen().CanvasSize());

@@ -47,6 +47,22 @@ TEST_F(Buttons, TheOneDrawnLastTakesTheTouchEvenIfDisabled) {
     EXPECT_THAT(TakeFired(), ElementsAre("top", "high"));
 }
 
+TEST_F(Buttons, OfCanvasesWithTheSameOrderTheLaterInTheTreeTakesTheTouch) {
+    Object& lower = AddCanvas(root(), "Lower");
+    Object& persistent = AddCanvas(root(), "Persistent");
+    AddButton(AddCanvas(root().AddChild("Holder"), "Nested"), "nested");
+    AddButton(lower, "lower");
+    AddButton(persistent, "persistent");
+    persistent.MakePersistent();
+
+    Tap();
+    persistent.Hide();
+    Tap();
+    lower.BringToFront();
+    Tap();
+    EXPECT_THAT(TakeFired(), ElementsAre("persistent", "nested", "lower"));
+}
+
 TEST_F(Buttons, DoNotFireAfterSomethingCameBetweenPressAndRelease) {
     const std::pair<const char*, std::function<void(Button&)>> cases[] = {
         {"hidden", [](Button& button) { button.object().Hide(); }},
