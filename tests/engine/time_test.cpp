@@ -190,6 +190,21 @@ TEST_F(Tweens, EaseOutByDefaultPauseWithPlayAndDieWithTheirTarget) {
     EXPECT_FALSE(move);
 }
 
+TEST(Easings, StartAndEndInPlaceAndPassTheirMiddles) {
+    const std::pair<Ease, float> middles[] = {
+        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
+        {Ease::InSine, 0.29289f}, {Ease::InOutSine, 0.5f},   {Ease::OutQuint, 0.96875f},
+        {Ease::InOutExpo, 0.5f},  {Ease::OutBack, 1.08770f}, {Ease::InOutElastic, 0.5f}};
+    for (const auto& [ease, middle] : middles) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        EXPECT_EQ(Eased(ease, 0), 0);
+        EXPECT_EQ(Eased(ease, 1), 1);
+        EXPECT_NEAR(Eased(ease, 0.5f), middle, 1e-4);
+        EXPECT_EQ(Eased(ease, NAN), 0);
+        EXPECT_EQ(Eased(ease, 2), 1);
+    }
+}
+
 TEST_F(Tweens, JumpInArcsAndTurnTheShortWay) {
     Object& object = actor.object();
     object.Rotate({0, 0, 10});
