@@ -7,7 +7,7 @@ namespace platform {
 /// JSON with one entry a line, under a checksum of all that follows it:
 ///
 ///     {"checksum": "<16 hexadecimal digits>", "entries": {
-///     "gold": {"int64": "5000"}
+///     "launches": {"int64": "5000"}
 ///     }}
 ///
 /// Values are spelt as strings, because JSON's numbers hold neither infinities nor, for many readers, 64 bits.
