@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
+#include "platform/files/folders.h"
 #include "platform/files/png.h"
 #include "platform/files/temporary_folder.h"
 
@@ -32,6 +36,38 @@ TEST(Files, TellsPlainNamesFromPaths) {
     for (const char* name : {"icon.png", "아이콘 1.png"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
     for (const char* name : {"", ".", "..", "../a", "/a", "a/b", "a\\b", "a\nb"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+/// Sets an environment variable, or removes it, until it goes out of scope.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) mOld = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Variable() { mOld ? setenv(mName, mOld->c_str(), 1) : unsetenv(mName); }
+
+private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+TEST(Folders, ThePlayersFilesLiveInTheDataFolderOfTheDesktop) {
+    const struct {
+        const char* data;
+        const char* home;
+        const char* folder;
+    } cases[] = {{"/x/data", "/x/home", "/x/data/game"},
+                 {"relative", "/x/home", "/x/home/.local/share/game"},
+                 {nullptr, "/x/home", "/x/home/.local/share/game"}};
+    for (const auto& test : cases) {
+        const Variable data("XDG_DATA_HOME", test.data);
+        const Variable home("HOME", test.home);
+        EXPECT_EQ(UserDataFolder("game"), test.folder);
+    }
+    const Variable data("XDG_DATA_HOME", nullptr);
+    const Variable home("HOME", "");
+    EXPECT_THROW(UserDataFolder("game"), std::runtime_error);
 }
 
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsBrokenOrTooLarge) {
