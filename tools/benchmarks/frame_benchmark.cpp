@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/contacts/trigger.h"
 #include "engine/draw/texture.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
@@ -131,7 +132,8 @@ Routine Sleep() {
     co_await Seconds(1e6f);
 }
 
-/// The engine's share of the same frame, beside so many hidden objects and as many sleeping routines.
+/// The engine's share of the same frame, beside so many hidden objects, each with a trigger that could meet the
+/// sprites, and as many sleeping routines. Both should cost nothing.
 void BusyFrameBesideIdlers(benchmark::State& state) {
     World world({.fonts = platform::LoadFonts(STRAWBANE_ASSETS)});
     BuildBusyScene(world.SceneRoot());
@@ -140,6 +142,7 @@ void BusyFrameBesideIdlers(benchmark::State& state) {
         Object& hidden = world.SceneRoot().AddChild("Hidden");
         hidden.Add<SpriteRenderer>();
         hidden.Add<Orbiter>(i);
+        hidden.Add<BoxTrigger>(Vec2(1, 1));
         hidden.Hide();
         sleeper.Start(Sleep());
     }
