@@ -116,8 +116,8 @@ TEST(Preview, TheFiguresFollowUpgradesRelicsAndBoosts) {
     EXPECT_EQ(figures->TabAttackPowerNum->Get(), AddingCommaToNumber(4 * attack));
 
     game.Press(kStats);
-    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"EXP per attack 84", "Relics found 2 ", "Guild size limit 16 ",
-                                                     "Duels 1,200 / won 10 / lost 1,190 "}));
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"EXP per attack 84", "Relics found 2", "Guild size limit 16",
+                                                     "Duels 1,200 / won 10 / lost 1,190"}));
     game.Back();
     EXPECT_TRUE(game.HasButton(kStats));
 }

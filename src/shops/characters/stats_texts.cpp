@@ -39,9 +39,10 @@ std::string Line(int labelId, const Value& value) {
     return fmt::format("{} {}", Word(labelId), value);
 }
 
+/// A unit brings its own space where its language puts one between it and the number.
 template <class Value>
 std::string Line(int labelId, const Value& value, int unitId) {
-    return Line(labelId, value) + " " + Word(unitId);
+    return Line(labelId, value) + Word(unitId);
 }
 
 std::string AutoAttackLine() {
@@ -49,8 +50,8 @@ std::string AutoAttackLine() {
 }
 
 std::string BattleLine(int labelId, int fought, std::int64_t won, int lost) {
-    return Line(labelId, AddingCommaToNumber(fought), TextId::StatBeforeWins) + AddingCommaToNumber(won) + " " +
-           Word(TextId::StatBeforeLosses) + AddingCommaToNumber(lost) + " " + Word(TextId::StatAfterLosses);
+    return Line(labelId, AddingCommaToNumber(fought), TextId::StatBeforeWins) + AddingCommaToNumber(won) +
+           Word(TextId::StatBeforeLosses) + AddingCommaToNumber(lost) + Word(TextId::StatAfterLosses);
 }
 
 }  // namespace
