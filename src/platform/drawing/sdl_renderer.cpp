@@ -17,6 +17,7 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(mRenderer);
 
+    mTextures.Prepare(list);
     std::optional<engine::Box> clip;
     PixelRect pixels;
     for (const engine::Batch& batch : list.batches) {

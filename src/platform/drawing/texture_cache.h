@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/drawing/sampling.h"
 
@@ -11,6 +12,11 @@ namespace platform {
 
 /// Reads a texture's file or lends its bitmap. A file that cannot be read is logged, and gives one clear pixel.
 Pixels PixelsOf(const engine::Texture& texture);
+/// The same, from what `ReadFilesTogether` made of the texture's file.
+Pixels PixelsOf(const engine::Texture& texture, std::optional<Pixels> read);
+/// Decodes the files of several textures on several threads, since a new scene brings dozens of pictures and decoding
+/// them one after another would hold up its first frame. Empty for a file that cannot be read; nothing is logged.
+std::vector<std::optional<Pixels>> ReadFilesTogether(const std::vector<const engine::Texture*>& textures);
 
 /// A renderer's own copies of textures, made when they are first drawn. A picture that is drawn small gets a copy at a
 /// half, a quarter or an eighth of its size, which keeps it smooth.
@@ -27,6 +33,21 @@ public:
     explicit TextureCache(Upload upload, Retouch retouch = {})
         : mUpload(std::move(upload)), mRetouch(std::move(retouch)) {}
 
+    /// Reads at once the files of the textures that a list is the first to draw. Optional: `For` reads what it lacks.
+    void Prepare(const engine::DrawList& list) {
+        std::vector<const engine::Texture*> unread;
+        for (const engine::Batch& batch : list.batches) {
+            const engine::Texture* texture = batch.texture;
+            if (!texture || texture->file.empty() || batch.quadCount == 0 || mRead.contains(texture)) continue;
+            const auto entry = mEntries.find(texture);
+            if (entry != mEntries.end() && !entry->second.owner.expired()) continue;
+            mRead.emplace(texture, std::nullopt);
+            unread.push_back(texture);
+        }
+        std::vector<std::optional<Pixels>> read = ReadFilesTogether(unread);
+        for (std::size_t i = 0; i < unread.size(); ++i) mRead[unread[i]] = std::move(read[i]);
+    }
+
     /// For a batch that has a texture.
     const Image& For(const engine::Batch& batch, const engine::DrawList& list) {
         const engine::Texture& texture = *batch.texture;
@@ -34,7 +55,7 @@ public:
         std::optional<Pixels> pixels;
         // An entry whose owner is gone belongs to an earlier texture at the same address.
         if (entry.owner.expired() || (!mRetouch && entry.retouches != texture.retouched.size())) {
-            pixels = PixelsOf(texture);
+            pixels = TakePixels(texture);
             entry = {texture.weak_from_this(), texture.retouched.size(), {pixels->width, pixels->height}};
         }
         entry.lastDrawn = mFrame;
@@ -53,13 +74,18 @@ public:
     }
 
     void EndFrame() {
+        // What was read for batches that drew nothing may belong to textures that are gone by the next frame.
+        mRead.clear();
         if (++mFrame % kFramesBetweenSweeps != 0) return;
         std::erase_if(mEntries, [this](const auto& item) {
             return item.second.owner.expired() || mFrame - item.second.lastDrawn > kIdleFrames;
         });
     }
 
-    void Clear() { mEntries.clear(); }
+    void Clear() {
+        mEntries.clear();
+        mRead.clear();
+    }
 
 private:
     static constexpr int kMostHalvings = 3;
@@ -74,9 +100,19 @@ private:
         std::array<std::optional<Image>, kMostHalvings + 1> images;
     };
 
+    Pixels TakePixels(const engine::Texture& texture) {
+        const auto read = mRead.find(&texture);
+        if (read == mRead.end()) return PixelsOf(texture);
+        Pixels pixels = PixelsOf(texture, std::move(read->second));
+        mRead.erase(read);
+        return pixels;
+    }
+
     Upload mUpload;
     Retouch mRetouch;
     std::unordered_map<const engine::Texture*, Entry> mEntries;
+    /// Decoded by `Prepare` for this frame's `For`.
+    std::unordered_map<const engine::Texture*, std::optional<Pixels>> mRead;
     std::int64_t mFrame = 0;
 };
 

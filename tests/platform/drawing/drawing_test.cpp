@@ -133,5 +133,33 @@ TEST(Drawing, TexturesAreUploadedOnceAndDroppedWhenIdleOrGone) {
     EXPECT_THAT(frames(60, false), Pair(3, 0));
 }
 
+TEST(Drawing, PicturesReadTogetherAreThoseReadOneByOne) {
+    const TemporaryFolder folder;
+    std::vector<std::shared_ptr<Texture>> textures;
+    DrawList list;
+    for (int i = 0; i < 6; ++i) {
+        textures.push_back(std::make_shared<Texture>());
+        textures.back()->file = folder.PathOf(fmt::format("{}.png", i));
+        // One file is damaged, and the last batch repeats the first texture.
+        const Bitmap picture{i + 1, 2, std::vector<std::uint8_t>(std::size_t{8} * (i + 1), 40 * i)};
+        ASSERT_FALSE(WriteFileSafely(textures.back()->file, i == 3 ? "not a picture" : EncodePng(picture)));
+        AddQuad(list, kAll, kOpaqueWhite, {textures.back().get(), Blend::Normal, kAll});
+    }
+    AddQuad(list, kAll, kOpaqueWhite, {textures.front().get(), Blend::Normal, kAll});
+
+    const auto upload = [](const Pixels& pixels) { return pixels.Copy(); };
+    TextureCache<Bitmap> together(upload);
+    TextureCache<Bitmap> alone(upload);
+    LogWatch log;
+    together.Prepare(list);
+    for (const Batch& batch : list.batches) {
+        const Bitmap& read = together.For(batch, list);
+        const Bitmap& expected = alone.For(batch, list);
+        EXPECT_EQ(std::tie(read.width, read.height, read.pixels),
+                  std::tie(expected.width, expected.height, expected.pixels));
+    }
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("3.png"), HasSubstr("3.png")));
+}
+
 }  // namespace
 }  // namespace platform
