@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "engine/resources/resources.h"
 #include "platform/application.h"
@@ -35,10 +37,28 @@ void Play(const Flags& flags) {
          .speaker = platform::OpenAlSpeaker::Open()},
         std::make_unique<engine::SeededOracle>(std::random_device()(), platform::LocalTime));
 
-    window->Open();
+    // Opening the window takes longest, most of it in loading the graphics driver, so the first scene is built
+    // meanwhile; but only once there is a display, since the scene saves the record. The scene takes the shape that
+    // the window was asked for, which is what an opened window has.
+    window->Connect();
+    std::exception_ptr failure;
+    std::thread building([&application, &failure] {
+        try {
+            game::Launch(application.world(), {});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    try {
+        window->Open();
+    } catch (...) {
+        building.join();
+        throw;
+    }
+    building.join();
+    if (failure) std::rethrow_exception(failure);
     window->SetIcon(application.world().resources().PathOf(kIcon));
     application.world().screen().Resize(window->Size());
-    game::Launch(application.world(), {});
     platform::RunFrames(application, *window);
     application.Quit();
     if (const auto& reason = application.device().AbortReason()) throw std::runtime_error(*reason);

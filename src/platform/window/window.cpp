@@ -57,7 +57,8 @@ Window::~Window() {
     SDL_Quit();
 }
 
-void Window::Open() {
+void Window::Connect() {
+    if (mConnected) return;
     // SDL would do this too, but not for a signal that the starting shell left ignored.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
     SetHints();
@@ -66,6 +67,12 @@ void Window::Open() {
             "There is no display: start the game from a desktop or under xvfb-run, or play without a window "
             "through build/playtest, which ./check builds");
     }
+    mConnected = true;
+}
+
+void Window::Open() {
+    Connect();
+    const std::lock_guard opening(mOpening);
     mWindow.reset(SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(mFirstSize.x), static_cast<int>(mFirstSize.y),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -73,6 +80,8 @@ void Window::Open() {
     if (!mSdlRenderer) throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWidth, kSmallestHeight);
     mRenderer.emplace(*mSdlRenderer);
+    // Before the video starts SDL ignores the wish, and the screen saver is allowed by default.
+    if (mAwake) SDL_DisableScreenSaver();
 }
 
 void Window::SetIcon(const std::string& file) {
@@ -82,6 +91,7 @@ void Window::SetIcon(const std::string& file) {
 }
 
 Vec2 Window::Size() const {
+    const std::lock_guard opening(mOpening);
     int width = 0;
     int height = 0;
     if (mSdlRenderer) SDL_GetRendererOutputSize(mSdlRenderer.get(), &width, &height);
@@ -89,6 +99,7 @@ Vec2 Window::Size() const {
 }
 
 engine::Bitmap Window::Capture(const engine::DrawList& list) {
+    const std::lock_guard opening(mOpening);
     mRenderer.value().Draw(list);
     return mRenderer->ReadPixels();
 }
@@ -99,6 +110,7 @@ void Window::Show(const engine::DrawList& list) {
 }
 
 void Window::OpenLink(const std::string& address) {
+    const std::lock_guard opening(mOpening);
     // SDL hands the address to the desktop's opener as one argument; no shell reads it.
     if (SDL_OpenURL(address.c_str()) == 0) {
         mLink = Link::Opened;
@@ -108,6 +120,9 @@ void Window::OpenLink(const std::string& address) {
 }
 
 void Window::KeepAwake(bool awake) {
+    const std::lock_guard opening(mOpening);
+    mAwake = awake;
+    if (!mWindow) return;
     if (awake) {
         SDL_DisableScreenSaver();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/drawing/sdl_renderer.h"
@@ -24,6 +25,9 @@ public:
     ~Window() override;
 
     /// Throws std::runtime_error if there is no display. From here on SIGINT and SIGTERM count as closing the window.
+    void Connect();
+    /// Connects first, if that has not been done. Most of the time goes into loading the graphics driver, and the game
+    /// may get ready on another thread meanwhile: what it asks of the window waits, or is kept for the opening.
     void Open();
     /// For the title bar and the task bar, from a PNG file. One that cannot be read leaves the desktop's own icon.
     void SetIcon(const std::string& file);
@@ -60,6 +64,10 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> mSdlRenderer;
     std::optional<SdlRenderer> mRenderer;
+    /// Held by `Open` and by what the game may call while it runs.
+    mutable std::mutex mOpening;
+    bool mAwake = false;
+    bool mConnected = false;
 
     TouchTracker mTouches;
     engine::Vec2 mPointer;
