@@ -135,5 +135,18 @@ TEST_F(WindowTest, TextEntryIsBoundedAndEndsWithTheBackKeyATouchBesideItOrItsOwn
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+// The game is built while the window opens, and may ask for these before it is.
+TEST(WindowBeforeItOpens, HasItsFirstSizeAndKeepsTheWishToStayAwake) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    Window window("Test", Vec2(640, 360));
+    window.KeepAwake(true);
+    EXPECT_EQ(window.Size(), Vec2(640, 360));
+    window.Open();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    window.KeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 }  // namespace
 }  // namespace platform
