@@ -72,13 +72,19 @@ void Window::Connect() {
 
 void Window::Open() {
     Connect();
+    // Made before the lock is taken, so that the game is not held up meanwhile.
+    decltype(mWindow) window(
+        SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(mFirstSize.x),
+                         static_cast<int>(mFirstSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow);
+    decltype(mSdlRenderer) renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr,
+                                    SDL_DestroyRenderer);
+    if (!renderer) throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+
     const std::lock_guard opening(mOpening);
-    mWindow.reset(SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(mFirstSize.x), static_cast<int>(mFirstSize.y),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (mWindow) mSdlRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!mSdlRenderer) throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
-    SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWidth, kSmallestHeight);
+    mWindow = std::move(window);
+    mSdlRenderer = std::move(renderer);
     mRenderer.emplace(*mSdlRenderer);
     // Before the video starts SDL ignores the wish, and the screen saver is allowed by default.
     if (mAwake) SDL_DisableScreenSaver();

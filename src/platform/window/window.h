@@ -64,7 +64,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> mSdlRenderer;
     std::optional<SdlRenderer> mRenderer;
-    /// Held by `Open` and by what the game may call while it runs.
+    /// Held while `Open` hands over what it made, and by what the game may call while it runs.
     mutable std::mutex mOpening;
     bool mAwake = false;
     bool mConnected = false;
