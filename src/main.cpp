@@ -37,14 +37,18 @@ void Play(const Flags& flags) {
          .speaker = platform::OpenAlSpeaker::Open()},
         std::make_unique<engine::SeededOracle>(std::random_device()(), platform::LocalTime));
 
-    // Opening the window takes longest, most of it in loading the graphics driver, so the first scene is built
-    // meanwhile; but only once there is a display, since the scene saves the record. The scene takes the shape that
-    // the window was asked for, which is what an opened window has.
+    // Opening the window takes longest, most of it in loading the graphics driver, so the first scene is built and the
+    // pictures of its first frame decoded meanwhile; but only once there is a display, since the scene saves the
+    // record. The scene takes the shape that the window was asked for, which is what an opened window has.
     window->Connect();
     std::exception_ptr failure;
-    std::thread building([&application, &failure] {
+    platform::ReadAhead pictures;
+    std::thread building([&application, &failure, &pictures] {
         try {
             game::Launch(application.world(), {});
+            engine::DrawList first;
+            application.world().Draw(first);
+            pictures = platform::ReadAheadFor(first);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -57,6 +61,7 @@ void Play(const Flags& flags) {
     }
     building.join();
     if (failure) std::rethrow_exception(failure);
+    window->Adopt(std::move(pictures));
     window->SetIcon(application.world().resources().PathOf(kIcon));
     application.world().screen().Resize(window->Size());
     platform::RunFrames(application, *window);

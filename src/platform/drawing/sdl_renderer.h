@@ -20,6 +20,7 @@ public:
     engine::Bitmap ReadPixels() const;
     /// For when the graphics device has lost them.
     void ForgetTextures() { mTextures.Clear(); }
+    void Adopt(ReadAhead read) { mTextures.Adopt(std::move(read)); }
 
 private:
     using Image = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "platform/files/files.h"
@@ -57,6 +58,20 @@ std::vector<std::optional<Pixels>> ReadFilesTogether(const std::vector<const eng
         for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(readAll);
         readAll();
     }
+    return read;
+}
+
+ReadAhead ReadAheadFor(const engine::DrawList& list) {
+    ReadAhead read;
+    std::vector<const engine::Texture*> files;
+    std::unordered_set<const engine::Texture*> seen;
+    for (const engine::Batch& batch : list.batches) {
+        const engine::Texture* texture = batch.texture;
+        if (!texture || texture->file.empty() || batch.quadCount == 0 || !seen.insert(texture).second) continue;
+        files.push_back(texture);
+        read.textures.push_back(texture->shared_from_this());
+    }
+    read.pixels = ReadFilesTogether(files);
     return read;
 }
 

@@ -18,6 +18,14 @@ Pixels PixelsOf(const engine::Texture& texture, std::optional<Pixels> read);
 /// them one after another would hold up its first frame. Empty for a file that cannot be read; nothing is logged.
 std::vector<std::optional<Pixels>> ReadFilesTogether(const std::vector<const engine::Texture*>& textures);
 
+/// The pictures of a frame, decoded before there is a renderer to draw it.
+struct ReadAhead {
+    std::vector<std::shared_ptr<const engine::Texture>> textures;
+    std::vector<std::optional<Pixels>> pixels;
+};
+/// Decodes the files of the textures that a list draws. It may run on another thread than the drawing.
+ReadAhead ReadAheadFor(const engine::DrawList& list);
+
 /// A renderer's own copies of textures, made when they are first drawn. A picture that is drawn small gets a copy at a
 /// half, a quarter or an eighth of its size, which keeps it smooth.
 template <class Image>
@@ -48,6 +56,15 @@ public:
         for (std::size_t i = 0; i < unread.size(); ++i) mRead[unread[i]] = std::move(read[i]);
     }
 
+    /// Keeps what was read ahead for the next frame. What that frame does not draw is then dropped.
+    void Adopt(ReadAhead read) {
+        for (std::size_t i = 0; i < read.textures.size(); ++i) {
+            mRead.try_emplace(read.textures[i].get(), std::move(read.pixels[i]));
+        }
+        // Held, so that no other texture takes the address of one that is gone before it is drawn.
+        mKept = std::move(read.textures);
+    }
+
     /// For a batch that has a texture.
     const Image& For(const engine::Batch& batch, const engine::DrawList& list) {
         const engine::Texture& texture = *batch.texture;
@@ -76,6 +93,7 @@ public:
     void EndFrame() {
         // What was read for batches that drew nothing may belong to textures that are gone by the next frame.
         mRead.clear();
+        mKept.clear();
         if (++mFrame % kFramesBetweenSweeps != 0) return;
         std::erase_if(mEntries, [this](const auto& item) {
             return item.second.owner.expired() || mFrame - item.second.lastDrawn > kIdleFrames;
@@ -85,6 +103,7 @@ public:
     void Clear() {
         mEntries.clear();
         mRead.clear();
+        mKept.clear();
     }
 
 private:
@@ -113,6 +132,7 @@ private:
     std::unordered_map<const engine::Texture*, Entry> mEntries;
     /// Decoded by `Prepare` for this frame's `For`.
     std::unordered_map<const engine::Texture*, std::optional<Pixels>> mRead;
+    std::vector<std::shared_ptr<const engine::Texture>> mKept;
     std::int64_t mFrame = 0;
 };
 

@@ -42,6 +42,8 @@ public:
     /// Sleeps until there is something to poll, or for a moment at most.
     void WaitForEvents() const;
     void Show(const engine::DrawList& list);
+    /// For the next frame, once the window is open.
+    void Adopt(ReadAhead read) { mRenderer.value().Adopt(std::move(read)); }
 
     bool IsClosing() const;
     bool IsMinimised() const { return mMinimised; }

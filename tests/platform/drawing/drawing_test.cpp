@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/drawing/rasteriser.h"
 #include "platform/drawing/sdl_renderer.h"
 #include "platform/files/files.h"
@@ -133,7 +135,7 @@ TEST(Drawing, TexturesAreUploadedOnceAndDroppedWhenIdleOrGone) {
     EXPECT_THAT(frames(60, false), Pair(3, 0));
 }
 
-TEST(Drawing, PicturesReadTogetherAreThoseReadOneByOne) {
+TEST(Drawing, PicturesReadTogetherOrAheadAreThoseReadOneByOne) {
     const TemporaryFolder folder;
     std::vector<std::shared_ptr<Texture>> textures;
     DrawList list;
@@ -148,17 +150,28 @@ TEST(Drawing, PicturesReadTogetherAreThoseReadOneByOne) {
     AddQuad(list, kAll, kOpaqueWhite, {textures.front().get(), Blend::Normal, kAll});
 
     const auto upload = [](const Pixels& pixels) { return pixels.Copy(); };
-    TextureCache<Bitmap> together(upload);
     TextureCache<Bitmap> alone(upload);
+    TextureCache<Bitmap> together(upload);
+    TextureCache<Bitmap> ahead(upload);
     LogWatch log;
+    std::vector<Bitmap> expected;
+    for (const Batch& batch : list.batches) expected.push_back(alone.For(batch, list));
+    ahead.Adopt(ReadAheadFor(list));
     together.Prepare(list);
-    for (const Batch& batch : list.batches) {
-        const Bitmap& read = together.For(batch, list);
-        const Bitmap& expected = alone.For(batch, list);
-        EXPECT_EQ(std::tie(read.width, read.height, read.pixels),
-                  std::tie(expected.width, expected.height, expected.pixels));
+    // Neither reads a file again, and what was read ahead outlives its owners until it is drawn.
+    std::filesystem::remove_all(folder.Path());
+    const std::weak_ptr<Texture> last = std::exchange(textures.back(), nullptr);
+    ASSERT_FALSE(last.expired());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        for (TextureCache<Bitmap>* cache : {&together, &ahead}) {
+            const Bitmap& read = cache->For(list.batches[i], list);
+            EXPECT_EQ(std::tie(read.width, read.height, read.pixels),
+                      std::tie(expected[i].width, expected[i].height, expected[i].pixels));
+        }
     }
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("3.png"), HasSubstr("3.png")));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("3.png"), HasSubstr("3.png"), HasSubstr("3.png")));
+    ahead.EndFrame();
+    EXPECT_TRUE(last.expired());
 }
 
 }  // namespace
