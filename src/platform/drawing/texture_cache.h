@@ -130,7 +130,7 @@ private:
     Upload mUpload;
     Retouch mRetouch;
     std::unordered_map<const engine::Texture*, Entry> mEntries;
-    /// Decoded by `Prepare` for this frame's `For`.
+    /// Decoded by `Prepare` or `Adopt` for this frame's `For`.
     std::unordered_map<const engine::Texture*, std::optional<Pixels>> mRead;
     std::vector<std::shared_ptr<const engine::Texture>> mKept;
     std::int64_t mFrame = 0;
