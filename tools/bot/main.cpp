@@ -33,6 +33,7 @@ int PlayTheGame(const Plan& plan) {
     playtest::Driver game({.seed = plan.seed, .date = bot::kGameDay});
     bot::Player player(game);
     bot::Pace pace(player);
+    pace.listsRuns = plan.every > 0;
     player.onPurchase = [&pace] { pace.NotePurchase(); };
     player.onRunEnded = [&pace](const bot::Run& run) { pace.NoteRun(run); };
     const double end = plan.hours * 3600;
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     command.add_option("--hours", plan.hours, "Hours of play at most; it stops sooner at the last weapon")
         ->check(CLI::PositiveNumber);
     command.add_option("--seed", plan.seed, "Decides the game's chance; the trials take this and the numbers after");
-    command.add_option("--progress", plan.every, "Also prints the record this often, in seconds of play");
+    command.add_option("--progress", plan.every,
+                       "Also prints the record this often, in seconds of play, and each run of a mode");
     command.add_flag("--trials", plan.trials,
                      "Instead, plays the first boss battle, the lowest duel and the normal tower many times over");
     try {

@@ -63,16 +63,24 @@ void Pace::Look() {
 
 void Pace::NotePurchase() {
     const double now = mPlayer.Clock();
-    if (now <= kEarlySeconds && now - mLastPurchase > mLongestWait) {
-        mLongestWait = now - mLastPurchase;
+    // The time spent in the modes is play, not waiting.
+    const double wait = now - mLastPurchase - mRunSecondsSincePurchase;
+    if (now <= kEarlySeconds && wait > mLongestWait) {
+        mLongestWait = wait;
         mLongestWaitEnded = now;
     }
     mLastPurchase = now;
+    mRunSecondsSincePurchase = 0;
 }
 
 void Pace::NoteRun(const Run& run) {
     const auto& record = Record();
     mLongestRun = std::max(mLongestRun, run.seconds);
+    mRunSecondsSincePurchase += run.seconds;
+    if (listsRuns) {
+        fmt::print("{:>9}  {}{} for {}\n", Clock(mPlayer.Clock()), run.scene, run.hardTower ? " (hard)" : "",
+                   Clock(run.seconds));
+    }
     const auto count = [](Tally& tally, int won, int lost) {
         const bool isWin = won > tally.won;
         tally.won = won;
@@ -113,7 +121,7 @@ void Pace::PrintTable() const {
     fmt::print("| the first rebirth | {} |\n", when(mFirstRebirth));
     fmt::print("| every mode open | {} |\n", when(mEveryModeOpen));
     fmt::print("| a first dragon hatched | {} |\n", when(mFirstDragon));
-    fmt::print("| the longest wait with nothing to buy, in the first 3 hours | {} (ended at {}) |\n",
+    fmt::print("| the longest wait on the main stage with nothing to buy, in the first 3 hours | {} (ended at {}) |\n",
                Clock(mLongestWait), Clock(mLongestWaitEnded));
     fmt::print("| the hard tower | {} |\n", mHardTower ? "won at " + when(mHardTower) : "never won");
     fmt::print("| the last weapon | {} |\n", when(mLastWeapon));

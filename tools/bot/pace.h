@@ -16,6 +16,9 @@ public:
     /// The first hours of play, in which a player should never wait long for something to buy.
     static constexpr double kEarlySeconds = 3 * 3600;
 
+    /// Prints a line for each run of a mode, as it ends.
+    bool listsRuns = false;
+
     explicit Pace(const Player& player);
 
     /// After each second of play.
@@ -55,6 +58,7 @@ private:
     std::optional<Moment> mLastWeapon;
 
     double mLastPurchase = 0;
+    double mRunSecondsSincePurchase = 0;
     double mLongestWait = 0;
     double mLongestWaitEnded = 0;
 

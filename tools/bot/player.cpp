@@ -26,6 +26,8 @@ namespace Inspector = engine::Inspector;
 
 constexpr double kShoppingSeconds = 5;
 constexpr double kRebirthSeconds = 30;
+/// A mode that has said no is asked again after this long.
+constexpr double kGatedModeSeconds = 30;
 constexpr int kMostPurchasesPerVisit = 200;
 constexpr double kLongestUnpackingSeconds = 3;
 /// The finger glides into place before it stands still.
@@ -288,13 +290,28 @@ void Player::TryRebirth() {
 
 void Player::TryModes() {
     for (const char* button : kModeButtons) {
-        if (mGame.Scene() != SceneName::Main || !IsEnabled(button)) continue;
+        if (mGame.Scene() != SceneName::Main || !IsEnabled(button) || Clock() < mNextTry[button]) continue;
         if (button == stopAtMode) {
-            mStopped = true;
-            return;
+            mStopped = Opens(button);
+            if (mStopped) return;
+            mNextTry[button] = Clock() + kGatedModeSeconds;
+            continue;
         }
-        if (const auto run = PlayMode(button, tapsInFights, drinksInFights); run && onRunEnded) onRunEnded(*run);
+        const auto run = PlayMode(button, tapsInFights, drinksInFights);
+        if (!run) mNextTry[button] = Clock() + kGatedModeSeconds;
+        if (run && onRunEnded) onRunEnded(*run);
     }
+}
+
+bool Player::Opens(const std::string& button) {
+    mGame.Press(button);
+    const auto& doors = button == kModeButtons[0]   ? std::vector<std::string>(kBossCards.begin(), kBossCards.end())
+                        : button == kModeButtons[1] ? std::vector<std::string>{"IdInputPopupWindow.ButtonDown",
+                                                                               "BattleEventWindow.ButtonDownNomal"}
+                                                    : std::vector<std::string>{"LoadScene(PlayPrincessState)"};
+    const bool open = std::any_of(doors.begin(), doors.end(), [this](const auto& door) { return HasButton(door); });
+    BackToTheStage();
+    return open;
 }
 
 std::optional<Run> Player::PlayMode(const std::string& button, bool tapping, bool potions) {
@@ -313,6 +330,9 @@ std::optional<Run> Player::PlayMode(const std::string& button, bool tapping, boo
             mGame.Press("IdInputPopupWindow.ButtonDown");
             mGame.Type(kNickname);
             mGame.Press("IdInputPopupWindow.Succes");
+            // With the name given, the button is pressed again.
+            BackToTheStage();
+            mGame.Press(button);
         }
         if (!HasButton("BattleEventWindow.ButtonDownNomal")) return giveUp();
         mGame.Press("BattleEventWindow.ButtonDownNomal");
@@ -358,6 +378,10 @@ void Player::FightUntilTheEnd(bool tapping, bool potions) {
             std::find_if(buttons.begin(), buttons.end(), [](const auto& button) { return IsLeaveButton(button.name); });
         if (leave != buttons.end()) {
             mGame.Press(leave->name);
+            continue;
+        }
+        if (HasButton("Advert.Close")) {
+            mGame.Press("Advert.Close");
             continue;
         }
         if (HasButton("PrincessEndingControllor.Skip")) {

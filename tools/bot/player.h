@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,8 @@ public:
 
     bool tapsInFights = true;
     bool drinksInFights = true;
-    /// The button of a mode that is not to be played: once it opens, play stops in front of it.
+    /// The button of a mode that is not to be played: once it opens, play stops in front of it. Not the dungeon's,
+    /// which has no chooser to stop in.
     std::string stopAtMode;
 
     /// Called after each purchase.
@@ -60,6 +62,8 @@ private:
     void HatchDragons();
     void TryRebirth();
     void TryModes();
+    /// Whether the mode's button leads to its chooser, rather than to a gate's message. It leaves the chooser closed.
+    bool Opens(const std::string& button);
     void CloseOffers();
     /// Closes what a gate or a window has left open, until the main stage's buttons can be reached again.
     void BackToTheStage();
@@ -71,6 +75,7 @@ private:
     int mBossKind = 0;
     bool mHardTowerNext = false;
     bool mStopped = false;
+    std::map<std::string, double> mNextTry;
 };
 
 }  // namespace bot
