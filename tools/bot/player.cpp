@@ -17,6 +17,7 @@
 #include "shops/equipment/equipment_shop.h"
 #include "shops/heroes/hero_store_btn.h"
 #include "shops/quests/quest_store_btn.h"
+#include "shops/rows/derad_offer.h"
 
 namespace bot {
 namespace {
@@ -33,7 +34,7 @@ constexpr double kLongestUnpackingSeconds = 3;
 /// The finger glides into place before it stands still.
 constexpr double kFingerSettleSeconds = 1.1;
 /// No run of any mode lasts longer than this, the gate siege with its endless waves included.
-constexpr double kLongestRunSeconds = 1800;
+constexpr double kLongestRunSeconds = 7200;
 constexpr double kLongestEntrySeconds = 15;
 constexpr const char* kNickname = "Hayseed";
 constexpr const char* kRebirthButton = "Show(IsangMangWindow)";
@@ -43,8 +44,9 @@ struct Shelf {
     int group;
     int tab;
 };
-constexpr std::array kShelves{Shelf{0, -1}, Shelf{1, 0}, Shelf{1, 1}, Shelf{1, 2},
-                              Shelf{1, 3},  Shelf{2, 0}, Shelf{2, 1}};
+constexpr std::array kShelves{Shelf{0, -1}, Shelf{1, 0}, Shelf{1, 1}, Shelf{1, 2}, Shelf{1, 3},
+                              Shelf{2, 0},  Shelf{2, 1}, Shelf{5, 0}, Shelf{5, 1}};
+constexpr Shelf kBodies{5, 0};
 constexpr Shelf kQuests{4, -1};
 constexpr Shelf kDragons{2, 2};
 
@@ -102,7 +104,8 @@ std::optional<Offer> CheapestOffer(engine::World& world) {
     }
     std::optional<Offer> best;
     std::map<std::string, int> seen;
-    for (const Ref<Button>& button : Inspector::Buttons(world)) {
+    const std::vector<Ref<Button>> buttons = Inspector::Buttons(world);
+    for (const Ref<Button>& button : buttons) {
         const int index = seen[button->name]++;
         const auto row = rows.find(button.Get());
         if (row == rows.end() || !button->interactable) continue;
@@ -113,6 +116,19 @@ std::optional<Offer> CheapestOffer(engine::World& world) {
         if (price && store.CheckBuyAvailableItem() && (!best || *price < best->price)) {
             best = Offer{button->name, index, *price};
         }
+    }
+    // The bodies and the fairies are sold for Derad, by offers that look affordable when they are.
+    for (const Ref<DeradOffer>& offer : Shown<DeradOffer>(world)) {
+        const Button& button = *offer->button;
+        const auto listed = std::find(buttons.begin(), buttons.end(), offer->button);
+        if (listed == buttons.end() || !button.interactable || button.image()->sprite != offer->affordableLook.normal) {
+            continue;
+        }
+        const auto price = NumberIn(offer->priceText->Get());
+        if (!price || (best && *price >= best->price)) continue;
+        const auto index =
+            std::count_if(buttons.begin(), listed, [&](const auto& other) { return other->name == button.name; });
+        best = Offer{button.name, static_cast<int>(index), *price};
     }
     return best;
 }
@@ -226,6 +242,12 @@ void Player::GoShopping() {
         if (!offer) break;
         mGame.Press(offer->button, offer->index);
         if (onPurchase) onPurchase();
+        if (cheapestShelf->group == kBodies.group && cheapestShelf->tab == kBodies.tab) {
+            // Each body is dearer and better than the one before: the last one owned is worn.
+            for (int body = 1; HasButton(fmt::format("CharacterStoreBtn.BuyHero{}", body)); ++body) {
+                mGame.Press(fmt::format("CharacterStoreBtn.BuyHero{}", body));
+            }
+        }
     }
     open(kQuests);
     ClaimQuests();
