@@ -53,6 +53,11 @@ void Pace::Look() {
                                              mPlayer.Clock() - *mGoldStepBegan));
         }
     }
+    // The tutorial leads into the first boss battle by itself.
+    if (!mFirstBossBattle && record.bossBattlePWinNum + record.bossBattleLoseNum > 0) {
+        mFirstBossWon = record.bossBattlePWinNum > 0;
+        Reach(mFirstBossBattle, mFirstBossWon ? "the first boss battle, won" : "the first boss battle, lost");
+    }
     if (record.rebirth >= 1) Reach(mFirstRebirth, "the first rebirth");
     if (record.rebirth >= kRebirthsForEveryMode) Reach(mEveryModeOpen, "every mode open");
     if (std::accumulate(record.dragonList.begin(), record.dragonList.end(), 0) > 0) {
@@ -88,11 +93,7 @@ void Pace::NoteRun(const Run& run) {
         return isWin;
     };
     if (run.scene == game::SceneName::Boss) {
-        const bool won = count(mBosses, record.bossBattlePWinNum, record.bossBattleLoseNum);
-        if (!mFirstBossBattle) {
-            mFirstBossWon = won;
-            Reach(mFirstBossBattle, won ? "the first boss battle, won" : "the first boss battle, lost");
-        }
+        count(mBosses, record.bossBattlePWinNum, record.bossBattleLoseNum);
     } else if (run.scene == game::SceneName::Duel) {
         count(mDuels, record.pvPWinNum, record.pvPLoseNum);
     } else if (run.scene == game::SceneName::Tower) {
