@@ -189,11 +189,11 @@ TEST(Duel, HigherTiersMeetOnlyTheStrongerOpponents) {
     struct Case {
         int rating;
         std::set<int> bodies;
-        /// Below the player's: the novices' row reaches 3, the others 1.
+        /// Below the player's: the novices' row reaches 2, the others 1.
         int lowestLevel;
     };
     Game game = Duellist();
-    for (const Case& tier : {Case{2499, {0, 1, 2, 3}, 117}, Case{2500, {0, 1, 2, 3}, 119}, Case{4500, {1, 2, 3}, 119},
+    for (const Case& tier : {Case{2499, {0, 1, 2, 3}, 118}, Case{2500, {0, 1, 2, 3}, 119}, Case{4500, {1, 2, 3}, 119},
                              Case{7500, {2, 3}, 119}}) {
         game.Record().pvpRating = tier.rating;
         std::set<int> bodies;
