@@ -68,8 +68,8 @@ void Pace::Look() {
 
 void Pace::NotePurchase() {
     const double now = mPlayer.Clock();
-    // The time spent in the modes is play, not waiting.
-    const double wait = now - mLastPurchase - mRunSecondsSincePurchase;
+    // The time spent in the modes is play, not waiting; the tutorial, which buys for the player, is neither.
+    const double wait = now - mLastPurchase.value_or(now) - mRunSecondsSincePurchase;
     if (now <= kEarlySeconds && wait > mLongestWait) {
         mLongestWait = wait;
         mLongestWaitEnded = now;
@@ -122,8 +122,10 @@ void Pace::PrintTable() const {
     fmt::print("| the first rebirth | {} |\n", when(mFirstRebirth));
     fmt::print("| every mode open | {} |\n", when(mEveryModeOpen));
     fmt::print("| a first dragon hatched | {} |\n", when(mFirstDragon));
-    fmt::print("| the longest wait on the main stage with nothing to buy, in the first 3 hours | {} (ended at {}) |\n",
-               Clock(mLongestWait), Clock(mLongestWaitEnded));
+    fmt::print(
+        "| the longest wait on the main stage with nothing to buy, in the first 3 hours after the tutorial | {} "
+        "(ended at {}) |\n",
+        Clock(mLongestWait), Clock(mLongestWaitEnded));
     fmt::print("| the hard tower | {} |\n", mHardTower ? "won at " + when(mHardTower) : "never won");
     fmt::print("| the last weapon | {} |\n", when(mLastWeapon));
     fmt::print(

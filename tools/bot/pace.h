@@ -57,7 +57,8 @@ private:
     std::optional<Moment> mHardTower;
     std::optional<Moment> mLastWeapon;
 
-    double mLastPurchase = 0;
+    /// Until the first purchase of the player's own.
+    std::optional<double> mLastPurchase;
     double mRunSecondsSincePurchase = 0;
     double mLongestWait = 0;
     double mLongestWaitEnded = 0;
