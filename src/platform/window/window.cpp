@@ -64,8 +64,8 @@ void Window::Connect() {
     SetHints();
     if (!StartVideo()) {
         throw std::runtime_error(
-            "There is no display: start the game from a desktop or under xvfb-run, or play without a window "
-            "through build/playtest, which ./check builds");
+            "There is no display: start the game from a desktop or under xvfb-run (from the package xvfb), or play "
+            "without a window through build/playtest, which ./check builds");
     }
     mConnected = true;
 }
