@@ -313,13 +313,18 @@ TEST(PartnerVisit, LeavingTheGameLosesNothing) {
 }
 
 TEST(PartnerVisit, WithoutAPageToOpenPaysNothing) {
-    Game game = Veteran();
-    Hub().videoAdsManager->PellhamFreeDerad();
-    game.Wait(5);
-    game.Restart();
-    EXPECT_EQ(game.Record().pellhamLink, 0);
-    EXPECT_EQ(game.Record().derad / 1500, 0);
-    EXPECT_THAT(game.Links(), IsEmpty());
+    const platform::TemporaryFolder folder;
+    const std::string notAPage = folder.Path() + "/not-a-page.json";
+    EXPECT_FALSE(platform::WriteFileSafely(notAPage, R"({"links": {"partnerGame": "file:///etc/passwd"}})"));
+    for (const std::string& settings : {std::string(), notAPage}) {
+        Game game = Veteran({.settingsFile = settings});
+        Hub().videoAdsManager->PellhamFreeDerad();
+        game.Wait(5);
+        game.Restart();
+        EXPECT_EQ(game.Record().pellhamLink, 0) << settings;
+        EXPECT_EQ(game.Record().derad / 1500, 0) << settings;
+        EXPECT_THAT(game.Links(), IsEmpty()) << settings;
+    }
 }
 
 }  // namespace

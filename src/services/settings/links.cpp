@@ -16,8 +16,7 @@ std::string NamedLink(std::string_view name) {
 
 bool OpenNamedLink(std::string_view name) {
     const std::string address = NamedLink(name);
-    if (!address.empty()) platform::CurrentDevice().OpenLink(address);
-    return !address.empty();
+    return !address.empty() && platform::CurrentDevice().OpenLink(address);
 }
 
 bool HasNamedLink(std::string_view name) {
