@@ -83,12 +83,10 @@ const std::string& Device::Id() {
     return mId;
 }
 
-void Device::OpenLink(const std::string& address) {
-    if (IsWebOrStoreLink(address)) {
-        mHost->OpenLink(address);
-    } else {
-        engine::Log::Warn("\"{}\" is not opened: it is no web or store address", address);
-    }
+bool Device::OpenLink(const std::string& address) {
+    if (IsWebOrStoreLink(address)) return mHost->OpenLink(address);
+    engine::Log::Warn("\"{}\" is not opened: it is no web or store address", address);
+    return false;
 }
 
 engine::Bitmap Device::CaptureScreen() {

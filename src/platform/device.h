@@ -61,8 +61,9 @@ public:
     const std::string& DataFolder() const { return mDataFolder; }
     /// Sixteen random hexadecimal digits, made once for each installation.
     const std::string& Id();
-    /// Shows a web or store address outside the game. Any other kind of address is refused with a warning.
-    void OpenLink(const std::string& address);
+    /// Shows a web or store address outside the game. Any other kind of address is refused with a warning. False if
+    /// the address was refused or could not be opened.
+    bool OpenLink(const std::string& address);
     /// The world as it would be drawn now, at the window's size.
     engine::Bitmap CaptureScreen();
     /// Keeps the screen from dimming and sleeping.

@@ -16,7 +16,8 @@ public:
     virtual engine::Vec2 Size() const = 0;
     /// Draws a picture without showing it.
     virtual engine::Bitmap Capture(const engine::DrawList& list) = 0;
-    virtual void OpenLink(const std::string& address) = 0;
+    /// False if the desktop could not take the address.
+    virtual bool OpenLink(const std::string& address) = 0;
     virtual void KeepAwake(bool awake) = 0;
 };
 

@@ -35,11 +35,11 @@ TEST(Device, LaysASettingsFileOverThatOfTheAssets) {
 
 TEST_F(ApplicationTest, OpensOnlyWebAndStoreLinks) {
     for (const char* refused : {"", "file:///etc/passwd", "--help", "/bin/sh", "javascript:1", "http://a\nb"}) {
-        device().OpenLink(refused);
+        EXPECT_FALSE(device().OpenLink(refused));
         EXPECT_THAT(log.Take(), ElementsAre(StartsWith("warning"))) << refused;
     }
-    device().OpenLink("HTTPS://example.org/?a=1&b=$(c)");
-    device().OpenLink("market://details?id=a");
+    EXPECT_TRUE(device().OpenLink("HTTPS://example.org/?a=1&b=$(c)"));
+    EXPECT_TRUE(device().OpenLink("market://details?id=a"));
     EXPECT_THAT(static_cast<Headless&>(*host).links,
                 ElementsAre("HTTPS://example.org/?a=1&b=$(c)", "market://details?id=a"));
 }

@@ -264,11 +264,16 @@ TEST(Adverts, AnOfferPutsItsAmountWhereTheLanguageWantsIt) {
     }
 }
 
+/// Settings that give the partner game's page.
+std::string WithPartnerPage(const platform::TemporaryFolder& folder) {
+    const std::string settings = folder.Path() + "/settings.json";
+    EXPECT_FALSE(platform::WriteFileSafely(settings, R"({"links": {"partnerGame": "https://store.example/game"}})"));
+    return settings;
+}
+
 TEST(PartnerVisit, OpensThePageAndPaysOnceAfterFourSeconds) {
     const platform::TemporaryFolder folder;
-    const std::string settings = folder.Path() + "/settings.json";
-    ASSERT_FALSE(platform::WriteFileSafely(settings, R"({"links": {"partnerGame": "https://store.example/game"}})"));
-    Game game = Veteran({.settingsFile = settings});
+    Game game = Veteran({.settingsFile = WithPartnerPage(folder)});
     // The dummy drops a little Derad meanwhile.
     const auto payments = [&] { return game.Record().derad / 1500; };
 
@@ -297,13 +302,28 @@ TEST(PartnerVisit, LeavingTheGameLosesNothing) {
             game.Wait(5);
         },
     };
+    const platform::TemporaryFolder folder;
     for (const auto& leave : waysOut) {
-        Game game = Veteran();
+        Game game = Veteran({.settingsFile = WithPartnerPage(folder)});
         Hub().videoAdsManager->PellhamFreeDerad();
         leave(game);
         EXPECT_EQ(game.Record().pellhamLink, 1);
         EXPECT_EQ(game.Record().derad / 1500, 1);
-        EXPECT_THAT(game.Links(), IsEmpty());
+    }
+}
+
+TEST(PartnerVisit, WithoutAPageToOpenPaysNothing) {
+    const platform::TemporaryFolder folder;
+    const std::string notAPage = folder.Path() + "/not-a-page.json";
+    EXPECT_FALSE(platform::WriteFileSafely(notAPage, R"({"links": {"partnerGame": "file:///etc/passwd"}})"));
+    for (const std::string& settings : {std::string(), notAPage}) {
+        Game game = Veteran({.settingsFile = settings});
+        Hub().videoAdsManager->PellhamFreeDerad();
+        game.Wait(5);
+        game.Restart();
+        EXPECT_EQ(game.Record().pellhamLink, 0) << settings;
+        EXPECT_EQ(game.Record().derad / 1500, 0) << settings;
+        EXPECT_THAT(game.Links(), IsEmpty()) << settings;
     }
 }
 

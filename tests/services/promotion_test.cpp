@@ -7,10 +7,9 @@
 #include "platform/device.h"
 #include "platform/files/png.h"
 #include "platform/files/temporary_folder.h"
-#include "services/promotion/entry_points.h"
 #include "services/promotion/wickbeam.h"
 #include "services/promotion/wickbeam_content.h"
-#include "support/game.h"
+#include "support/shop.h"
 
 namespace game {
 namespace {
@@ -306,10 +305,16 @@ TEST_F(PartnerList, ASilentServerHoldsUpNoFrame) {
     EXPECT_THAT(Rows(), ElementsAre("Moth Knight", "Teapot"));
 }
 
-TEST(PartnerOffers, WithoutAnAddressTheWindowSaysThereIsNoConnection) {
+TEST(PartnerOffers, AServerThatListsNobodySaysThereIsNoConnection) {
+    const Service service;
+    const platform::TemporaryFolder folder;
+    const std::string settings = folder.Path() + "/settings.json";
+    ASSERT_FALSE(platform::WriteFileSafely(
+        settings, fmt::format(R"({{"crossPromotion": {{"baseUrl": "{}/Client/"}}}})", service.address)));
     const std::array words{"No connection", "네트워크불량", "ไม่มีการเชื่อมต่อ"};
     for (int language = 0; language < 3; ++language) {
-        Game game = Veteran({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}});
+        Game game = Veteran(
+            {.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}}, .settingsFile = settings});
         game.Press("Show(Wickbeam)");
         game.Wait(1.5);
         EXPECT_TRUE(game.Shows(words.at(language)));
@@ -318,17 +323,37 @@ TEST(PartnerOffers, WithoutAnAddressTheWindowSaysThereIsNoConnection) {
     }
 }
 
-TEST(PartnerOffers, ShowOnlyWhereTheStoreAllowsThemAndTheVisitOnlyUntilUsed) {
+TEST(PartnerOffers, ShowOnlyWhereTheStoreAllowsThemAndTheSettingsGiveTheirAddress) {
+    constexpr const char* kPage = "https://store.example/partner";
+    const platform::TemporaryFolder folder;
+    const std::string addresses = folder.Path() + "/settings.json";
+    ASSERT_FALSE(platform::WriteFileSafely(
+        addresses, fmt::format(R"({{"crossPromotion": {{"baseUrl": "http://127.0.0.1:9/Client/"}},
+                                    "links": {{"partnerGame": "{}"}}}})",
+                               kPage)));
     const std::map<std::string, bool> allowed{{"googleFree", true}, {"googlePayMent", true}, {"udp", true},
                                               {"appleFree", false}, {"applePayMent", false}, {"onstore", false}};
-    for (const auto& [flavour, shown] : allowed) {
-        Game game = Veteran({.flavour = flavour});
-        const Object& visit = Instantiate(Template("Visit", [](Object& button) { button.Add<FreePellham>(); }));
-        EXPECT_EQ(game.HasButton("Show(Wickbeam)"), shown) << flavour;
-        EXPECT_EQ(visit.IsShown(), shown) << flavour;
-        game.Record().pellhamLink = 1;
-        game.Wait(0.6);
-        EXPECT_FALSE(visit.IsShown());
+    for (const auto& [flavour, allows] : allowed) {
+        for (const bool given : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", flavour, given ? "with addresses" : "as shipped"));
+            Game game = Veteran({.flavour = flavour, .settingsFile = given ? addresses : ""});
+            const bool shown = allows && given;
+            EXPECT_EQ(game.HasButton("Show(Wickbeam)"), shown);
+            game.Back();
+            EXPECT_EQ(game.HasButton("ExitPopup.LinkDown"), shown && flavour.starts_with("google"));
+            game.Press("ExitPopup.No");
+
+            OpenShop(game, StoreType::Quest);
+            ASSERT_EQ(game.HasButton("Store.PellhamFreeDerad"), shown);
+            if (shown) {
+                game.Press("Store.PellhamFreeDerad");
+                game.Wait(0.6);
+                EXPECT_FALSE(game.HasButton("Store.PellhamFreeDerad")) << "Once used";
+                EXPECT_THAT(game.Links(), ElementsAre(kPage));
+            }
+            EXPECT_EQ(game.Record().pellhamLink, shown ? 1 : 0);
+            EXPECT_THAT(game.Problems(), IsEmpty());
+        }
     }
 }
 

@@ -108,7 +108,8 @@ TEST(Settings, ALinkWithoutAnAddressOpensNothingAndSaysSo) {
         expectNotice(link);
     }
     game.Back();
-    expectNotice("ExitPopup.LinkDown");
+    ASSERT_TRUE(game.HasButton("ExitPopup.No"));
+    EXPECT_FALSE(game.HasButton("ExitPopup.LinkDown")) << "Without a page the partner game is not advertised";
     EXPECT_THAT(game.Links(), IsEmpty());
 }
 

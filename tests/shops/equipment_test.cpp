@@ -81,6 +81,33 @@ TEST_P(EquipmentOfKind, TheNextPieceIsBoughtAtItsPriceWornAndKept) {
     EXPECT_TRUE(HeroWears(param.picture));
 }
 
+TEST_P(EquipmentOfKind, TheLastPieceLightsTheBadgeOnlyOnceItCanBePaid) {
+    const Kind& param = GetParam();
+    Game game = Veteran();
+    PlayerFields& record = game.Record();
+    // The badge asks the other kinds too: they have nothing left to sell.
+    record.buyHeightWeapon = record.itemWeaponNum - 1;
+    record.buyHeightSheild = record.itemSheildNum - 1;
+    record.buyHeightHelmet = record.itemHelmetNum - 1;
+    record.buyHeightCloak = record.itemCloakNum - 1;
+    const int last = record.*param.kind->highest;
+    record.*param.kind->highest = last - 1;
+    // The shop is made anew with the scene, and its view is not opened before the badge is asked.
+    game.Restart();
+    std::int64_t& money = game.Record().*param.currency;
+    const std::int64_t price = param.kind->piece(last).price;
+
+    money = price / 2;
+    EXPECT_FALSE(HasBadge(game, StoreType::WeaponShop));
+    money = price + param.spare;
+    EXPECT_TRUE(HasBadge(game, StoreType::WeaponShop));
+
+    OpenShop(game, StoreType::WeaponShop, param.tab);
+    game.Press(param.button, last);
+    EXPECT_EQ(game.Record().*param.kind->highest, last);
+    EXPECT_FALSE(HasBadge(game, StoreType::WeaponShop));
+}
+
 using P = PlayerFields;
 INSTANTIATE_TEST_SUITE_P(
     Shop, EquipmentOfKind,

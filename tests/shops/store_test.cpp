@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
 #include "shops/widgets/record_texts.h"
 #include "support/shop.h"
 
@@ -23,7 +25,10 @@ TEST(ShopScreen, TheArrowsGoRoundTheGroupsAndEachOpensOnItsFirstTab) {
 }
 
 TEST(ShopScreen, ItsCountersFollowTheRecordAndBothFreeOffersPay) {
-    Game game = Veteran();
+    const platform::TemporaryFolder folder;
+    const std::string settings = folder.Path() + "/settings.json";
+    ASSERT_FALSE(platform::WriteFileSafely(settings, R"({"links": {"partnerGame": "https://store.example/game"}})"));
+    Game game = Veteran({.settingsFile = settings});
     OpenShop(game, StoreType::Quest);
     const auto earnedDerad = [&](std::int64_t amount) {
         const std::int64_t before = game.Record().derad;
@@ -35,6 +40,7 @@ TEST(ShopScreen, ItsCountersFollowTheRecordAndBothFreeOffersPay) {
     earnedDerad(1500);
     EXPECT_EQ(game.Find<Store>()->textDerad->textSoulStone->Get(), "1,500");
     EXPECT_FALSE(game.HasButton("Store.PellhamFreeDerad"));
+    EXPECT_THAT(game.Links(), testing::ElementsAre("https://store.example/game"));
 
     game.Press("Store.FreeDerad");
     earnedDerad(20);

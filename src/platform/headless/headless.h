@@ -17,7 +17,10 @@ public:
 
     engine::Vec2 Size() const override { return mSize; }
     engine::Bitmap Capture(const engine::DrawList& list) override;
-    void OpenLink(const std::string& address) override { links.push_back(address); }
+    bool OpenLink(const std::string& address) override {
+        links.push_back(address);
+        return true;
+    }
     void KeepAwake(bool awake) override { keptAwake = awake; }
 
 private:

@@ -115,14 +115,15 @@ void Window::Show(const engine::DrawList& list) {
     SDL_RenderPresent(mSdlRenderer.get());
 }
 
-void Window::OpenLink(const std::string& address) {
+bool Window::OpenLink(const std::string& address) {
     const std::lock_guard opening(mOpening);
     // SDL hands the address to the desktop's opener as one argument; no shell reads it.
-    if (SDL_OpenURL(address.c_str()) == 0) {
-        mLink = Link::Opened;
-    } else {
+    if (SDL_OpenURL(address.c_str()) != 0) {
         engine::Log::Warn("{} cannot be opened: {}", address, SDL_GetError());
+        return false;
     }
+    mLink = Link::Opened;
+    return true;
 }
 
 void Window::KeepAwake(bool awake) {

@@ -34,7 +34,7 @@ public:
 
     engine::Vec2 Size() const override;
     engine::Bitmap Capture(const engine::DrawList& list) override;
-    void OpenLink(const std::string& address) override;
+    bool OpenLink(const std::string& address) override;
     void KeepAwake(bool awake) override;
 
     /// Everything that happened since the last call; typing goes straight to the keyboard. `seconds` is left at 0.

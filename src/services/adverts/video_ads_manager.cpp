@@ -74,11 +74,11 @@ void VideoAdsManager::GetFreeDerad() {
 
 void VideoAdsManager::PellhamFreeDerad() {
     if (Record().pellhamLink != 0) return;
+    // Only a visit to a page that was opened is paid.
+    if (!OpenNamedLink("partnerGame")) return;
     Record().pellhamLink = 1;
     mPellhamOwed = true;
     After(kPellhamDelay, &VideoAdsManager::GetPellhamFreeDerad);
-
-    OpenNamedLink("partnerGame");
 }
 
 void VideoAdsManager::GetPellhamFreeDerad() {

@@ -2,24 +2,34 @@
 
 #include "core/flavour.h"
 #include "core/hub/data_manager.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "services/settings/links.h"
 
 namespace game {
 namespace {
 
 constexpr float kCheckInterval = 0.5f;
+constexpr const char* kListServerKey = "crossPromotion.baseUrl";
 
-bool AllowsPartnerOffers() {
-    return Hub().storeType != StoreBuildType::onstore && !IsApple(Hub().storeType);
+bool HasAddress(PartnerAddress address) {
+    if (address == PartnerAddress::Page) return HasNamedLink("partnerGame");
+    return !platform::CurrentDevice().settings().GetString(kListServerKey).empty();
 }
 
 }  // namespace
 
+bool AllowsPartnerOffers(PartnerAddress address) {
+    const bool storeAllows = Hub().storeType != StoreBuildType::onstore && !IsApple(Hub().storeType);
+    return storeAllows && HasAddress(address);
+}
+
 void EnableWickbeem::OnCreate() {
-    if (!AllowsPartnerOffers()) object().Hide();
+    if (!AllowsPartnerOffers(PartnerAddress::List)) object().Hide();
 }
 
 Routine FreePellham::CheckPellham() {
-    while (Record().pellhamLink != 1 && AllowsPartnerOffers()) co_await Seconds(kCheckInterval);
+    while (Record().pellhamLink != 1 && AllowsPartnerOffers(PartnerAddress::Page)) co_await Seconds(kCheckInterval);
     object().Hide();
 }
 

@@ -4,12 +4,17 @@
 #include "core/flow/pause.h"
 #include "core/hub/data_manager.h"
 #include "engine/world.h"
+#include "services/promotion/entry_points.h"
 #include "services/settings/links.h"
 
 namespace game {
 
+bool ExitPopup::ShowsPromotion() {
+    return IsGoogle(Hub().storeType) && AllowsPartnerOffers(PartnerAddress::Page);
+}
+
 void ExitPopup::OnCreate() {
-    if (IsGoogle(Hub().storeType)) return;
+    if (ShowsPromotion()) return;
     image->object().Hide();
     text->object().SetLocalPosition({});
 }
@@ -17,7 +22,7 @@ void ExitPopup::OnCreate() {
 void ExitPopup::OnShow() {
     Record().Save();
     Pause::Hold(*this);
-    if (IsGoogle(Hub().storeType)) image->sprite = pellham;
+    if (ShowsPromotion()) image->sprite = pellham;
 }
 
 void ExitPopup::OnHide() {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "services/layout/flavour_adapters.h"
 
 namespace game {
 
-/// Asks before quitting, with play paused and the record saved. On the Google flavours it also shows the partner game.
+/// Asks before quitting, with play paused and the record saved. On the Google flavours it also shows the partner game,
+/// if the settings give its page.
 class ExitPopup : public Component {
 public:
+    /// The partner game's picture is shown: on the Google flavours, once the settings give its page.
+    static bool ShowsPromotion();
+
     /// The promotion.
     Ref<Image> image;
     /// The question.
@@ -24,6 +29,11 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
+};
+
+/// Moves an element of the popup aside, to make room for the promotion where it is shown.
+class PromotionMoveUIPos : public GoogleMoveUIPos {
+    bool Applies() const override { return ExitPopup::ShowsPromotion(); }
 };
 
 }  // namespace game

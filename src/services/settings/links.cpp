@@ -6,12 +6,21 @@
 #include "platform/settings.h"
 
 namespace game {
+namespace {
+
+std::string NamedLink(std::string_view name) {
+    return platform::CurrentDevice().settings().GetString(fmt::format("links.{}", name));
+}
+
+}  // namespace
 
 bool OpenNamedLink(std::string_view name) {
-    platform::Device& device = platform::CurrentDevice();
-    const std::string address = device.settings().GetString(fmt::format("links.{}", name));
-    if (!address.empty()) device.OpenLink(address);
-    return !address.empty();
+    const std::string address = NamedLink(name);
+    return !address.empty() && platform::CurrentDevice().OpenLink(address);
+}
+
+bool HasNamedLink(std::string_view name) {
+    return !NamedLink(name).empty();
 }
 
 }  // namespace game

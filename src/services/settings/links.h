@@ -4,7 +4,9 @@
 
 namespace game {
 
-/// Opens the address that has this name under "links" in the settings. False if it is empty.
+/// Opens the address that has this name under "links" in the settings. False if it is empty or was not opened.
 bool OpenNamedLink(std::string_view name);
+/// Whether the settings give that address.
+bool HasNamedLink(std::string_view name);
 
 }  // namespace game

@@ -27,7 +27,8 @@ void EquipmentShop::OnCreate() {
     const int next = Highest() + 1;
     for (int i = 0; i < RowCount(); ++i) {
         Object& row = list[i]->object();
-        row.Find<EquipmentStoreBtn>()->Init(i < next || (i == next && i < RowCount() - 1), i);
+        // The next piece is loaded too, also when it is the table's last, so that the badge knows its price.
+        row.Find<EquipmentStoreBtn>()->Init(i <= next, i);
         row.Hide();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/stage/stage.h"
-#include "services/layout/flavour_adapters.h"
 #include "services/settings/exit_popup.h"
 #include "texts/settings.h"
 
@@ -27,7 +26,7 @@ void AddDog(Object& frame) {
     Object& dog = AddElement(frame, "Dog", Place::Centred({150, 150}, {0, 108}));
     AddImage(dog, Place::Fill(Insets::All(-40)), "ui/glow", kGoldText);
     AddImage(dog, Place::Fill(Insets::All(8)), "heroes/stal_dog/idle_0").object().Add<Throb>(0.02f);
-    auto& move = dog.Add<GoogleMoveUIPos>();
+    auto& move = dog.Add<PromotionMoveUIPos>();
     move.xPos = 228;
     move.yPos = 60;
 }
