@@ -146,7 +146,7 @@ struct Progress {
 /// A player past the tutorial, of the level for a first rebirth, with the third weapon and the second shield.
 std::vector<std::string> ReadyForRebirth(bool weaponFairy) {
     std::vector<std::string> flags;
-    for (const std::string entry :
+    for (const char* entry :
          {"introView=1", "tutorialView=1", "tutorialBossBattle=1", "level=10", "derad=0", "buyHeightWeapon=3",
           "mountWeapon=3", "ItemWeaponKey1=1", "ItemWeaponKey2=1", "ItemWeaponKey3=1", "buyHeightSheild=2",
           "mountSheild=2", "ItemSheildKey1=1", "ItemSheildKey2=1"}) {
