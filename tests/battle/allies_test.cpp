@@ -10,6 +10,7 @@
 #include "scenes/stage/bodies.h"
 #include "support/empty_field.h"
 #include "support/gated_modes.h"
+#include "support/shop.h"
 
 namespace game {
 namespace {
@@ -177,6 +178,30 @@ TEST(Allies, SupportersKeepTheirOwnFlagsRaisedWhileTheyAreThere) {
     LoadScene(SceneName::Main);
     game.WaitUntil("the loading scene", [&] { return game.Scene() == SceneName::Loading; });
     EXPECT_THAT(flags(), testing::Each(false));
+}
+
+TEST(Allies, AGuildHulkStrikesAsHardAsWhenItWasPlaced) {
+    platform::PreferenceEntries record = Owned(Who::Hulk);
+    record.insert({"gold", 1'000'000});
+    Game game = OnAnEmptyField(record);
+    LeaveItToTheAllies();
+    const std::int64_t placed = FlatDamage(Who::Hulk);
+    constexpr std::int64_t kHp = 1'000'000'000'000;
+    EnemyObject& monster = Send(0, kHp, {5, -1.5f, 0});
+    monster.StopObject(1000);
+    const auto blow = [&] {
+        const std::int64_t hp = monster.CurrentHp();
+        game.WaitUntil(
+            "a blow", [&] { return monster.CurrentHp() < hp; }, 30);
+        return hp - monster.CurrentHp();
+    };
+    EXPECT_EQ(blow(), placed);
+
+    OpenShop(game, StoreType::WeaponShop);
+    game.Press("WeaponStoreBtn.Buy", 1);
+    game.Press("Hide");
+    ASSERT_GT(FlatDamage(Who::Hulk), placed);
+    EXPECT_EQ(blow(), placed);
 }
 
 TEST(Allies, GuildDamageStopsAtTheLimitInsteadOfOverflowing) {

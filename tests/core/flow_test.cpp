@@ -106,12 +106,11 @@ TEST(StartUp, UnusableValuesAreRepairedAndReachableOnesStay) {
                                  {"pvpWaitTime", -0.5f}}});
     const SavePlayerNewData& r = Record();
     EXPECT_EQ(std::tie(r.mountWeapon, r.buyHeightCloak, r.mountBody, r.petDragonNum), std::tuple(159, 0, 3, -1));
-    EXPECT_EQ(std::tie(r.addCoin, r.initPhoneLanguageType, r.introViewCount, r.bossClearNum),
-              std::tuple(99, 2, 3, 10'000));
+    EXPECT_EQ(std::tie(r.addCoin, r.initPhoneLanguageType, r.introViewCount), std::tuple(99, 2, 3));
     EXPECT_EQ(std::tie(r.gold, r.rebirth, r.dragonList[3], r.bossWaitTime, r.relic6WaitTime),
               std::tuple(0, 0, 0, 0, 0));
-    EXPECT_EQ(std::tie(r.level, r.itemSoulStoneList[0], r.muteSound, r.pvpWaitTime),
-              std::tuple(1200, 12'000, -1, -0.5f));
+    EXPECT_EQ(std::tie(r.level, r.itemSoulStoneList[0], r.muteSound, r.pvpWaitTime, r.bossClearNum),
+              std::tuple(1200, 12'000, -1, -0.5f, 1'000'000'000));
 }
 
 TEST(StartUp, ASavedGameIsRepairedTooAndBringsItsLanguage) {

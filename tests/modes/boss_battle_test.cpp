@@ -203,6 +203,20 @@ TEST(BossRaid, BringsOneMoreSubBossForEachWinAndCannotBeWonOnceLost) {
     EXPECT_EQ(game.Record().bossBattleLoseNum, 1);
 }
 
+TEST(BossRaid, KeepsTheWinsOfALongLifeAndStillPlaysToAnEnd) {
+    constexpr int kWins = 20'000;
+    Game game = Veteran({.set = {{"bossClearNum", kWins}}});
+    EXPECT_EQ(game.Record().bossClearNum, kWins);
+    StartBossBattle(game, BossKind::Raid);
+    game.WaitUntil("a monster gets through", IsOver);
+    EXPECT_TRUE(game.Shows("Defeat"));
+    game.Back();
+    ExpectRunningMainStage(game);
+    game.Restart();
+    EXPECT_EQ(game.Record().bossClearNum, kWins);
+    EXPECT_EQ(game.Record().bossBattleLoseNum, 1);
+}
+
 TEST(GateSiege, EachWaveBreaksItsGateOnceAndTheNextIsLarger) {
     Game game = Veteran();
     StartBossBattle(game, BossKind::Siege);

@@ -130,7 +130,7 @@ TEST(Rebirth, TheWeaponFairyKeepsTheGearAndTheDuelLosesItsLock) {
     EXPECT_EQ(game.Record().buyHeightWeapon, 3);
 }
 
-TEST(Rebirth, IsPaidOnceHoweverItsScreenGoes) {
+TEST(Rebirth, IsPaidOnceAndTakesTheGearHoweverItsScreenGoes) {
     const std::function<void(Game&)> ways[] = {
         [](Game& game) { game.Back(); },
         [](Game& game) { game.Restart(); },
@@ -157,6 +157,7 @@ TEST(Rebirth, IsPaidOnceHoweverItsScreenGoes) {
         game.Restart();
         EXPECT_EQ(game.Record().rebirth, 1);
         EXPECT_EQ(game.Record().derad - before, 500);
+        EXPECT_EQ(game.Record().buyHeightWeapon, 0);
     }
 }
 

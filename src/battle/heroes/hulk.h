@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Pounds the ground for each full gauge. Its animation strikes, and ends the attack.
+/// Pounds the ground for each full gauge. Its animation strikes, and ends the attack. Its damage is the one it was
+/// placed with: gear or guild levels bought since then tell only from the next stage on.
 class Hulk : public PartyHero {
 public:
     Ref<AniState> aniState;
@@ -19,10 +20,6 @@ public:
         aniState->trueDmg = IsGuild();
         aniState->damagePer = Power();
     }
-
-private:
-    /// For each blow, as the player may have bought gear or a level since the last.
-    void BeginAttack() override { aniState->damagePer = Power(); }
 };
 
 }  // namespace game

@@ -316,5 +316,7 @@ void LoadScene(const std::string& name);
 bool HasRelic(int relic);
 /// Counts one more deed for each quest of a group.
 void AdvanceQuests(QuestGroup quests);
+/// Gives up the weapons and shields below the best bought, and goes back to the first of each.
+void TakeBackWeaponsAndShields(PlayerFields& record);
 
 }  // namespace game

@@ -103,14 +103,16 @@ void PromisePrize(const Prize& prize) {
         for (const int dragon : prize.dragons) {
             SetIfItFits(StockOf(record, ItemKind::Dragon, dragon), std::int64_t{record.dragonList.at(dragon)} + 1);
         }
+        if (prize.takeBackGear) TakeBackWeaponsAndShields(record);
     };
 }
 
-void PayPromisedPrize() {
+bool PayPromisedPrize() {
     const auto pay = std::exchange(Record().owed, nullptr);
-    if (!pay) return;
+    if (!pay) return false;
     pay(Record());
     BattleCalls::RefreshDisplays();
+    return true;
 }
 
 }  // namespace game

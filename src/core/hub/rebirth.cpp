@@ -14,6 +14,11 @@ void TakeBack(std::vector<int>& owned, int& highest, int& worn) {
 
 }  // namespace
 
+void TakeBackWeaponsAndShields(PlayerFields& record) {
+    TakeBack(record.itemWeaponList, record.buyHeightWeapon, record.mountWeapon);
+    TakeBack(record.itemSheildList, record.buyHeightSheild, record.mountSheild);
+}
+
 void DataManager::IsnagMang() {
     savePlayerData.level = 0;
     savePlayerData.exp = 0;
@@ -25,8 +30,7 @@ void DataManager::IsnagMang() {
 }
 
 void DataManager::IsangMangInitWeapon() {
-    TakeBack(savePlayerData.itemWeaponList, savePlayerData.buyHeightWeapon, savePlayerData.mountWeapon);
-    TakeBack(savePlayerData.itemSheildList, savePlayerData.buyHeightSheild, savePlayerData.mountSheild);
+    TakeBackWeaponsAndShields(savePlayerData);
     BattleCalls::RebuildHero();
 }
 

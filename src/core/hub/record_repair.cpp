@@ -17,8 +17,6 @@ namespace {
 constexpr int kLargestCount = 1'000'000'000;
 /// Rewards are summed level by level.
 constexpr int kHighestLevel = 100'000;
-/// A raid sends a sub-boss for each that has been won. Winning this many takes a fortnight without a rest.
-constexpr int kMostRaidsWon = 10'000;
 /// Much more than this, and taking a second from a float no longer changes it.
 constexpr float kLongestWait = 1'000'000;
 
@@ -38,7 +36,6 @@ std::map<const int*, Range> SpecialRanges(const PlayerFields& record) {
     const Range steps{0, record.tutorialView == 1 ? kLargestCount : kTutorialStepCount - 1};
     return {
         {&record.level, {0, kHighestLevel}},
-        {&record.bossClearNum, {0, kMostRaidsWon}},
         // Anything but 0 mutes the game.
         {&record.muteSound, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}},
         {&record.mountWeapon, weapons},

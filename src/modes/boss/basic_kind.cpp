@@ -1,5 +1,7 @@
 // The raid: monsters keep coming until the main boss is dead. Each win brings one more sub-boss to the next.
 
+#include <algorithm>
+
 #include "battle/enemies/boss_pos.h"
 #include "battle/enemies/door_enemy.h"
 #include "core/hub/data_manager.h"
@@ -10,6 +12,9 @@
 namespace game {
 namespace {
 
+/// Each win brings one more sub-boss, up to this many wins: weeks of raiding without a rest. Past it a marker and a
+/// sub-boss planned for each win would only fill the memory.
+constexpr int kMostWinsCounted = 10'000;
 constexpr float kMainBossLine = -0.5f;
 constexpr float kSubBossLine = -1;
 
@@ -31,7 +36,7 @@ void PlayBossBattle::InitBagicMode() {
     doorEnemy->object().Hide();
     doorHPObject->Hide();
     for (int row = 0; row <= EnemyRow::StrongestMonster; ++row) Start(SpawnMonster(row));
-    Start(SpawnBossMonster(EnemyRow::SubBoss, SaturatingAdd(Record().bossClearNum, 1)));
+    Start(SpawnBossMonster(EnemyRow::SubBoss, std::min(Record().bossClearNum, kMostWinsCounted) + 1));
     Start(SpawnBossMonster(EnemyRow::MainBoss, 1));
     if (bgmBagic) bgmBagic->PlayLoopSound(kSlowFade.volume, kSlowFade.step);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/pause.h"
+#include "core/hub/battle_calls.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
 #include "modes/entry/gated_mode_buttons.h"
@@ -36,8 +37,8 @@ void IsangMang::OnShow() {
     ResetButtons();
     PlaySound(SoundName::isnagMang);
     Hub().IsnagMang();
-    PromiseDerad(RebirthReward(Record().rebirth));
     mReWardDerad = mReWardItem = false;
+    PromiseReward(RebirthReward(Record().rebirth));
     Pause::Hold(*this);
     for (const Ref<GatedModeButton>& button : modeButtons) button->LoadLockImg();
     if (Record().weaponFairyBuy) RewardSucItem();
@@ -47,8 +48,8 @@ void IsangMang::OnShow() {
 
 void IsangMang::OnHide() {
     Pause::Release(*this);
-    if (!mReWardItem) Hub().IsangMangInitWeapon();
-    PayPromisedPrize();
+    // Once a save has been loaded back nothing is owed: the gear went with the reward in that save.
+    if (PayPromisedPrize() && !mReWardItem) BattleCalls::RebuildHero();
 }
 
 void IsangMang::ResetButtons() {
@@ -71,9 +72,10 @@ void IsangMang::CloseUpButtons() {
     place(mReWardDerad ? *RewardItem : *Reward, kPairOffset);
 }
 
-void IsangMang::PromiseDerad(int derad) {
+void IsangMang::PromiseReward(int derad) {
     mDerad = derad;
-    PromisePrize({.derad = derad});
+    // The gear goes back in the same promise as the Derad, so that no save keeps the one without the other.
+    PromisePrize({.derad = derad, .takeBackGear = !mReWardItem});
     Text3->Set(fmt::format("{} {} {}", Word(TextId::RebirthRewardBefore), derad, Word(TextId::RebirthRewardAfter)));
 }
 
@@ -90,13 +92,16 @@ void IsangMang::RewardSucDerad() {
     mReWardDerad = true;
     Reward->Hide();
     CloseUpButtons();
-    PromiseDerad(2 * mDerad);
+    PromiseReward(2 * mDerad);
 }
 
 void IsangMang::RewardSucItem() {
+    if (!IsShown()) return;
     mReWardItem = true;
     RewardItem->Hide();
     CloseUpButtons();
+    // A reward that a loaded save has settled already is not owed again.
+    if (Record().owed) PromiseReward(mDerad);
 }
 
 }  // namespace game

@@ -36,7 +36,8 @@ private:
     void ResetButtons();
     /// Closes the gap that a video's button has left.
     void CloseUpButtons();
-    void PromiseDerad(int derad);
+    /// Owes the Derad, and the gear unless it is kept.
+    void PromiseReward(int derad);
 
     Vec3 mBackHomeInitPos;
     Vec3 mRewardBtnInitPos;
