@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "battle/player/pet_dragon.h"
 #include "battle/player/player.h"
@@ -131,11 +132,15 @@ TEST(Hatching, AnEarlierOpeningDoesNotCloseALaterWindow) {
     EXPECT_EQ(DragonsInAll(game), 1);
 }
 
-TEST(Hatching, AFullStockOfADragonGainsNothing) {
+TEST(Hatching, AWhelpOfAFullKindSaysSoAndGivesItsEggsBack) {
     Game game = AmongTheDragons(
         {{"dragonEggNum", 100}, {"dragonKey0", 999}, {"dragonKey1", 999}, {"dragonKey2", 999}, {"dragonKey3", 999}});
     StartHatching(game);
-    game.Wait(2);
+    EXPECT_EQ(game.Record().dragonEggNum, 0);
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows(Word(TextId::HatchKindFull)));
+    EXPECT_EQ(game.TimesPlayed("ui/hatch"), 0);
+    EXPECT_EQ(game.Record().dragonEggNum, 100);
     EXPECT_EQ(DragonsInAll(game), 4 * kDragonLimit);
 }
 
@@ -163,6 +168,7 @@ TEST(Evolving, TheChoiceStaysPackedAndWithinWhatIsOwned) {
     game.Wait(3.2);
     EXPECT_EQ(game.Record().dragonList[1], 13);
     EXPECT_THAT(DragonsByTier(game), ElementsAre(13, 1, 0));
+    game.Press("Show(DragonEggEvolveWindow)");
     EXPECT_THAT(Chosen(game), testing::IsEmpty());
 }
 
@@ -175,6 +181,24 @@ TEST(Evolving, APetThatIsUsedUpLeavesTheHero) {
     EXPECT_TRUE(game.Shows("Elder awakens!"));
     EXPECT_EQ(game.Record().petDragonNum, PetId::None);
     EXPECT_FALSE(HasPetBesideHero());
+}
+
+TEST(Evolving, ADrakeOfAFullKindSaysSoAndGivesTheTenDragonsBack) {
+    Game game = AmongTheDragons(
+        {{"dragonKey1", 25}, {"dragonKey4", 999}, {"dragonKey5", 999}, {"dragonKey6", 999}, {"dragonKey7", 999}});
+    StartEvolving(game, 0);
+    EXPECT_EQ(game.Record().dragonList[1], 15);
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows(Word(TextId::HatchKindFull)));
+    EXPECT_EQ(game.Record().dragonList[1], 25);
+    EXPECT_THAT(DragonsByTier(game), ElementsAre(25, 4 * kDragonLimit, 0));
+
+    // Also when the game goes before the opening ends.
+    game.Wait(2);
+    StartEvolving(game, 0);
+    game.KillAndRestart();
+    EXPECT_EQ(game.Record().dragonList[1], 25);
+    EXPECT_THAT(DragonsByTier(game), ElementsAre(25, 4 * kDragonLimit, 0));
 }
 
 TEST(DragonPack, ItCostsExactlyItsPriceAndGivesTheTenDragonsThatItShows) {
@@ -236,6 +260,33 @@ TEST(DragonPack, UnturnedCardsDrawForThemselvesAtTheStatedOdds) {
     // Within about four standard deviations.
     EXPECT_NEAR(DragonsByTier(game)[1], 200, 55);
     EXPECT_NEAR(DragonsByTier(game)[2], 100, 40);
+}
+
+TEST(DragonPack, ACardOfAFullKindSaysSoAndGivesBackATenthOfThePrice) {
+    platform::PreferenceEntries set{{"derad", kPackPrice}};
+    for (int dragon = 0; dragon < kDragonCount; ++dragon) set.insert({fmt::format("dragonKey{}", dragon), 998});
+    Game game = AmongTheDragons(std::move(set));
+    const std::int64_t earned = game.Record().accDerad;
+    game.Press("DeradOffer.Buy");
+    for (int card = 0; card < 10; ++card) game.Press(kCard, card);
+    game.Wait(0.5);
+
+    const std::vector<Sprite> faces = LoadSprites("pet_cards");
+    std::set<int> kinds;
+    for (const auto& card : game.FindAll<DragonCardPackContent>()) {
+        kinds.insert(static_cast<int>(std::find(faces.begin(), faces.end(), card->cardImg->sprite) - faces.begin()));
+    }
+    const auto refunded = static_cast<int>(10 - kinds.size());
+    ASSERT_GT(refunded, 0);
+    const std::vector<std::string> texts = game.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), Word(TextId::PackKindFull)), refunded);
+
+    game.Press("Hide");
+    EXPECT_EQ(game.Record().derad, refunded * kPackPrice / 10);
+    EXPECT_EQ(game.Record().accDerad, earned);
+    for (int dragon = 0; dragon < kDragonCount; ++dragon) {
+        EXPECT_EQ(game.Record().dragonList[dragon], kinds.contains(dragon) ? 999 : 998) << dragon;
+    }
 }
 
 struct Interruption {

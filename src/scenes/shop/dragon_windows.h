@@ -12,6 +12,6 @@ class PetShopContentSpawn;
 DragonEggHatchWindow& AddHatchWindow(const ShopFrame& frame, PetShopContentSpawn& pets);
 /// It still needs its hatch window.
 DragonEggEvolveWindow& AddEvolveWindow(const ShopFrame& frame, const PetShopContentSpawn& pets);
-DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets);
+DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets, std::int64_t price);
 
 }  // namespace game

@@ -45,9 +45,10 @@ void AddFooter(const Window& window, DragonPackPopupWindow& pack) {
 
 }  // namespace
 
-DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets) {
+DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets, std::int64_t price) {
     const Window window = AddShopWindow(frame, "Pack", {1060, 650}, TextId::PackTitle);
     auto& pack = window.root.Add<DragonPackPopupWindow>();
+    pack.price = price;
     pack.petShopContentSpawn = pets;
     pack.cardBagicSprite = LoadSprite("pet_card_back");
     pack.cardRotateAniList = LoadFrames("pet_card_turn");

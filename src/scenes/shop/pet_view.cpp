@@ -40,7 +40,7 @@ void AddNursery(const ShopFrame& frame, PetShopContentSpawn& pets, BillBoardMana
     // The hatch window opens over the evolve window, so it is built after it.
     DragonEggEvolveWindow& evolve = AddEvolveWindow(frame, pets);
     evolve.dragonEggHatchWindow = AddHatchWindow(frame, pets);
-    Object& pack = AddPackWindow(frame, pets).object();
+    Object& pack = AddPackWindow(frame, pets, kPackPrice).object();
     billBoards.DragonPackPopupWindow = pack;
 
     Object& well = AddInset(pets.object(), Place::LeftStrip(0, kNurseryWidth));

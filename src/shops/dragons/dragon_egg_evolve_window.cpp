@@ -57,12 +57,16 @@ void DragonEggEvolveWindow::SetTopButton() const {
 }
 
 void DragonEggEvolveWindow::HacthDragon(HacthType hacthType) {
+    Prize cost;
     for (const RightDragonInfo& chosen : rightDragonListInfo.rightDragonInfoList) {
         Hub().AddItem(ItemKind::Dragon, chosen.type, -1);
+        cost.dragons.push_back(chosen.type);
     }
     ReLoad();
+    // The opening takes this window's place.
+    object().Hide();
     dragonEggHatchWindow->object().Show();
-    dragonEggHatchWindow->HacthDragon(hacthType);
+    dragonEggHatchWindow->HacthDragon(hacthType, cost);
 }
 
 }  // namespace game

@@ -35,17 +35,17 @@ void DismissPetIfUsedUp() {
 void DragonEggHatchWindow::ButtonDown() {
     if (Record().dragonEggNum < kEggsPerDragon) return caution->Show();
     Record().dragonEggNum -= kEggsPerDragon;
-    HacthDragon(HacthType::Egg);
+    HacthDragon(HacthType::Egg, {.eggs = kEggsPerDragon});
 }
 
-void DragonEggHatchWindow::HacthDragon(HacthType hacthType) {
+void DragonEggHatchWindow::HacthDragon(HacthType hacthType, const Prize& cost) {
     ShowControls(false);
     if (hacthType != HacthType::Egg) {
         titleText->Set(Word(TextId::EvolveTitle));
         btnText->Set(Word(TextId::EvolveOpening));
     }
     mDragon = FirstDragonOf(Index(hacthType)) + Random::Range(0, kDragonKinds);
-    PromisePrize({.dragons = {*mDragon}});
+    mKindFull = PromisePrize({.dragons = {*mDragon}}, cost).dragons.front() == PetId::None;
     Start(NewDragon());
 }
 
@@ -105,12 +105,16 @@ Routine DragonEggHatchWindow::ShakeXYpos(float power) {
 void DragonEggHatchWindow::NewDragonSetImg() {
     mShake = false;
     mainImage->sprite = SpriteList.at(mDragon.value());
-    fanfares.at(DragonTier(mDragon.value()))->Show();
+    if (!mKindFull) fanfares.at(DragonTier(mDragon.value()))->Show();
 }
 
 void DragonEggHatchWindow::NewHacthDragon() {
-    soundPlay->PlaySound();
-    btnText->Set(Word(AnnouncementOf(mDragon.value())));
+    if (mKindFull) {
+        btnText->Set(Word(TextId::HatchKindFull));
+    } else {
+        soundPlay->PlaySound();
+        btnText->Set(Word(AnnouncementOf(mDragon.value())));
+    }
     Grant();
     After(kResultSeconds, &DragonEggHatchWindow::WaitOff);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/hub/prize.h"
 #include "core/prelude.h"
 
 namespace game {
@@ -45,8 +46,8 @@ public:
 
     /// Spends eggs on an opening.
     void ButtonDown();
-    /// Starts an opening that has been paid for.
-    void HacthDragon(HacthType hacthType);
+    /// Starts an opening that has been paid for with `cost`, which comes back if the dragon's kind is full.
+    void HacthDragon(HacthType hacthType, const Prize& cost);
 
 private:
     void OnCreate() override { ShowReady(); }
@@ -64,6 +65,8 @@ private:
 
     /// The dragon that has been drawn, until it is granted.
     std::optional<int> mDragon;
+    /// It has no room, and gives back what it cost.
+    bool mKindFull = false;
     bool mShake = false;
 };
 

@@ -20,6 +20,8 @@ public:
     std::vector<Sprite> cardEffectList;
     /// The faces, by PetId.
     std::vector<Sprite> cardDragonList;
+    /// What the pack costs. A card whose dragon's kind is full gives back a tenth of it.
+    std::int64_t price = 0;
     /// Takes the place of `hint` once all cards are turned.
     Ref<Object> exitButton;
     Ref<Object> hint;
@@ -47,6 +49,8 @@ public:
 
     /// Lays the card face down on a new draw. Returns its dragon.
     int Deal();
+    /// Its dragon finds no room: the face will say so rather than show it as won.
+    void SetKindFull(bool full) { mKindFull = full; }
     /// Turns it, once.
     void ButtonDown();
 
@@ -60,6 +64,7 @@ private:
     float mRoll = 0;
     int mRandNum = 0;
     bool mUseCard = false;
+    bool mKindFull = false;
 };
 
 }  // namespace game
