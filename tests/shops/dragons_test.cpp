@@ -7,6 +7,7 @@
 #include "battle/player/player.h"
 #include "core/names.h"
 #include "shops/dragons/dragon_egg_evolve_window.h"
+#include "shops/dragons/dragon_egg_hatch_window.h"
 #include "shops/dragons/dragon_pack.h"
 #include "shops/dragons/dragons.h"
 #include "shops/dragons/pet_store_btn.h"
@@ -26,8 +27,8 @@ constexpr const char* kHatch = "DragonEggHatchWindow.ButtonDown";
 constexpr const char* kEvolve = "DragonEggEvolveWindow.ButtonDown";
 constexpr const char* kCard = "DragonCardPackContent.ButtonDown";
 
-Game AmongTheDragons(platform::PreferenceEntries set) {
-    Game game = Veteran({.set = std::move(set)});
+Game AmongTheDragons(platform::PreferenceEntries set, engine::Vec2 size = engine::Screen::kReferenceSize) {
+    Game game = Veteran({.set = std::move(set), .size = size});
     SendTheDogAway(game);
     OpenShop(game, StoreType::PartyMember, kPetTab);
     return game;
@@ -67,6 +68,14 @@ std::vector<int> Chosen(const Game& game) {
         if (slot.type != PetId::None) chosen.push_back(slot.type);
     }
     return chosen;
+}
+
+engine::Box PlaceOf(const Game& game, const std::string& button) {
+    for (const playtest::ButtonState& state : game.Buttons()) {
+        if (state.name == button) return state.box;
+    }
+    ADD_FAILURE() << "No button " << button;
+    return {};
 }
 
 void StartHatching(Game& game) {
@@ -199,6 +208,50 @@ TEST(Evolving, ADrakeOfAFullKindSaysSoAndGivesTheTenDragonsBack) {
     game.KillAndRestart();
     EXPECT_EQ(game.Record().dragonList[1], 25);
     EXPECT_THAT(DragonsByTier(game), ElementsAre(25, 4 * kDragonLimit, 0));
+}
+
+TEST(Evolving, ItsWindowCoversTheShopAndGivesWayToAnOpeningOfItsOwn) {
+    for (const engine::Vec2& size : {engine::Vec2(1280, 720), engine::Vec2(1024, 768), engine::Vec2(2340, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Game game = AmongTheDragons({{"dragonKey0", 10}}, size);
+        const engine::Box shopClose = PlaceOf(game, "Hide");
+        game.Press("Show(DragonEggEvolveWindow)");
+        game.Wait(0.5);
+        const engine::Box close = PlaceOf(game, "Hide");
+        for (const auto& [corner, shopCorner] :
+             {std::pair(close.min, shopClose.min), std::pair(close.max, shopClose.max)}) {
+            EXPECT_NEAR(corner.x, shopCorner.x, 0.5);
+            EXPECT_NEAR(corner.y, shopCorner.y, 0.5);
+        }
+
+        Choose(game, 0, 10);
+        game.Press(kEvolve);
+        game.Wait(0.2);
+        EXPECT_FALSE(game.Find<DragonEggEvolveWindow>());
+        EXPECT_EQ(game.Find<DragonEggHatchWindow>()->mainImage->sprite, LoadSprite("eggs/evolving"));
+        EXPECT_THAT(game.Problems(), testing::IsEmpty());
+    }
+}
+
+/// The colour of the tile that a dragon's picture lies on.
+Colour TileBehind(const Image& picture) {
+    return picture.object().parent()->Find<Image>()->colour;
+}
+
+TEST(Pets, ADragonsTileHasTheColourOfItsElementInTheNestsAndWhenEvolving) {
+    Game game = AmongTheDragons({{"dragonKey0", 1}, {"dragonKey1", 1}, {"dragonKey5", 1}});
+    const auto rows = game.FindAll<PetStoreBtn>();
+    const Colour ember = TileBehind(*rows[0]->MainSprite);
+    const Colour golden = TileBehind(*rows[1]->MainSprite);
+    EXPECT_NE(ember, golden);
+    EXPECT_EQ(TileBehind(*rows[2]->MainSprite), golden);
+
+    game.Press("Show(DragonEggEvolveWindow)");
+    const auto& sources = game.Find<DragonEggEvolveWindow>()->leftDragonInfoList;
+    EXPECT_EQ(TileBehind(*sources[0].iamgae), ember);
+    EXPECT_EQ(TileBehind(*sources[1].iamgae), golden);
+    game.Press("DragonEggEvolveWindow.SelectTopType(1)");
+    EXPECT_EQ(TileBehind(*sources[0].iamgae), golden);
 }
 
 TEST(DragonPack, ItCostsExactlyItsPriceAndGivesTheTenDragonsThatItShows) {

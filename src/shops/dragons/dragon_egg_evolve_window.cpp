@@ -43,9 +43,11 @@ void DragonEggEvolveWindow::ReLoad() {
         while (dragon < end && Record().dragonList.at(dragon) < 1) ++dragon;
         if (dragon < end) {
             source.Init(dragonBagicImgList.at(dragon), dragon);
+            source.tile->colour = dragonTileList.at(dragon);
             ++dragon;
         } else {
             source.Init(nonSpriteLeft, PetId::None);
+            source.tile->colour = nonTileLeft;
         }
     }
     rightDragonListInfo.Init(nonSpriteRight);

@@ -39,10 +39,12 @@ void DragonEggHatchWindow::ButtonDown() {
 }
 
 void DragonEggHatchWindow::HacthDragon(HacthType hacthType, const Prize& cost) {
+    mHacthType = hacthType;
     ShowControls(false);
     if (hacthType != HacthType::Egg) {
         titleText->Set(Word(TextId::EvolveTitle));
         btnText->Set(Word(TextId::EvolveOpening));
+        mainImage->sprite = evolveSprite;
     }
     mDragon = FirstDragonOf(Index(hacthType)) + Random::Range(0, kDragonKinds);
     mKindFull = PromisePrize({.dragons = {*mDragon}}, cost).dragons.front() == PetId::None;
@@ -83,7 +85,9 @@ Routine DragonEggHatchWindow::NewDragon() {
     for (std::size_t frame = 0; frame < EffectList.size(); ++frame) {
         co_await Seconds(kFrameSeconds);
         particleImage->sprite = EffectList[frame];
-        if (frame < kRevealFrame) mainImage->sprite = crackList.at(frame * crackList.size() / kRevealFrame);
+        if (frame < kRevealFrame && mHacthType == HacthType::Egg) {
+            mainImage->sprite = crackList.at(frame * crackList.size() / kRevealFrame);
+        }
         if (frame == kRevealFrame) NewDragonSetImg();
     }
     particleImage->object().Hide();

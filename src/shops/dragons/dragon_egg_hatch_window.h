@@ -37,6 +37,8 @@ public:
     Sprite BagicEgg;
     /// The egg as it breaks, stage by stage.
     std::vector<Sprite> crackList;
+    /// What an evolution shows in place of the egg.
+    Sprite evolveSprite;
     /// By PetId.
     std::vector<Sprite> SpriteList;
     /// The frames of the opening: at least thirteen.
@@ -63,6 +65,7 @@ private:
     void Grant();
     void WaitOff() { object().Hide(); }
 
+    HacthType mHacthType = HacthType::Egg;
     /// The dragon that has been drawn, until it is granted.
     std::optional<int> mDragon;
     /// It has no room, and gives back what it cost.
