@@ -13,6 +13,8 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCardSize{140, 196};
 constexpr Vec2 kCardPitch{186, 232};
 constexpr float kFanfareSize = 400;
+/// Greys the face of a card that gives back its share of the price.
+constexpr Colour kFullCardTint = Colour::Rgb(0xa89ea4);
 
 /// From the middle of the table. The name below a card lifts it a little.
 Vec2 CentreOfCard(int index) {
@@ -54,6 +56,7 @@ DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn
     pack.cardRotateAniList = LoadFrames("pet_card_turn");
     pack.cardEffectList = LoadFrames("pet_card_flash");
     pack.cardDragonList = LoadSprites("pet_cards");
+    pack.kindFullTint = kFullCardTint;
 
     Object& table = AddNightStage(window.body, Place::Fill({.bottom = 78}));
     Object& lights = AddElement(table, "Lights");

@@ -55,6 +55,7 @@ void DragonPackPopupWindow::ShowWayOut() const {
 int DragonCardPackContent::Deal() {
     mUseCard = false;
     cardImg->sprite = dragonPackPopupWindow->cardBagicSprite;
+    cardImg->colour = kWhite;
     effectImg->object().Hide();
     nameText->Set("");
     for (const Ref<Object>& fanfare : fanfares) fanfare->Hide();
@@ -88,6 +89,7 @@ Routine DragonCardPackContent::CardRoate() {
     }
     cardImg->sprite = dragonPackPopupWindow->cardDragonList.at(mRandNum);
     if (mKindFull) {
+        cardImg->colour = dragonPackPopupWindow->kindFullTint;
         nameText->Set(Word(TextId::PackKindFull));
     } else {
         nameText->Set(Word(DragonText(TextId::DragonNameFirst, mRandNum)));

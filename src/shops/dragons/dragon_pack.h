@@ -18,8 +18,9 @@ public:
     /// The frames of a card as it turns, and of the flash over it.
     std::vector<Sprite> cardRotateAniList;
     std::vector<Sprite> cardEffectList;
-    /// The faces, by PetId.
+    /// The faces, by PetId, and the tint of a face whose dragon finds no room.
     std::vector<Sprite> cardDragonList;
+    Colour kindFullTint;
     /// What the pack costs. A card whose dragon's kind is full gives back a tenth of it.
     std::int64_t price = 0;
     /// Takes the place of `hint` once all cards are turned.
