@@ -54,7 +54,7 @@ int Fill(const Stock& stock, std::int64_t num) {
     return added;
 }
 
-/// Whether each dragon, added in turn, finds room in its kind.
+/// Whether each dragon, added in turn, finds room in its kind, as PayDragon finds it.
 std::vector<bool> RoomForDragons(const PlayerFields& record, const std::vector<int>& dragons) {
     std::vector<int> counts = record.dragonList;
     std::vector<bool> room;
@@ -76,6 +76,11 @@ void Earn(PlayerFields& record, ItemKind kind, std::int64_t num) {
     AddCurrency(kind == ItemKind::Gold ? record.accGold : record.accDerad, num);
 }
 
+template <class Amount>
+void SpendIfHeld(Amount& held, int num) {
+    if (held >= num) held = SaturatingSubtract(held, num);
+}
+
 /// What was spent comes back; it does not count as earned.
 void GiveBack(PlayerFields& record, const Prize& cost) {
     AddCurrency(record.gold, cost.gold);
@@ -86,20 +91,14 @@ void GiveBack(PlayerFields& record, const Prize& cost) {
     }
 }
 
-void PayDragons(PlayerFields& record, const std::vector<int>& dragons, const Prize& cost) {
-    const std::vector<bool> room = RoomForDragons(record, dragons);
-    for (std::size_t i = 0; i < dragons.size(); ++i) {
-        if (room[i]) {
-            ++record.dragonList.at(dragons[i]);
-        } else {
-            GiveBack(record, cost);
-        }
+/// Adds the dragon, or gives back what it cost if its kind is full.
+void PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
+    int& count = record.dragonList.at(dragon);
+    if (count < kDragonLimit) {
+        ++count;
+    } else {
+        GiveBack(record, cost);
     }
-}
-
-template <class Amount>
-void SpendIfHeld(Amount& held, int num) {
-    if (held >= num) held = SaturatingSubtract(held, num);
 }
 
 }  // namespace
@@ -146,7 +145,9 @@ Prize PromisePrize(const Prize& prize, const Prize& dragonCost) {
         Earn(record, ItemKind::Gold, prize.gold);
         Earn(record, ItemKind::Derad, prize.derad);
         Fill(StockOf(record, ItemKind::DragonEgg, 0), prize.eggs);
-        PayDragons(record, prize.dragons, dragonCost);
+        for (const int dragon : prize.dragons) {
+            PayDragon(record, dragon, dragonCost);
+        }
     };
 
     Prize paid = prize;
