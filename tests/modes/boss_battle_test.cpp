@@ -396,6 +396,19 @@ TEST_P(BossResult, BeingKilledInTheBackgroundLosesNothing) {
     ExpectPaid(ending.plain);
 }
 
+TEST(DragonHunt, EggsFillTheStackAndTheWindowShowsOnlyWhatIsAdded) {
+    Game game = Champion({.set = {{"dragonEggNum", kStackLimit - 69}}});
+    StartBossBattle(game, BossKind::Hunt);
+    EndWithKnownTallies(game, false);
+    EXPECT_TRUE(game.Shows("X 45"));
+    game.Press(ResultButton(BossKind::Hunt, "showAds"));
+    WatchVideo(game);
+    EXPECT_TRUE(game.Shows("X 69"));
+    game.Press(ResultButton(BossKind::Hunt, "showAds"));
+    ExpectRunningMainStage(game);
+    EXPECT_EQ(game.Record().dragonEggNum, kStackLimit);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BossResult, testing::ValuesIn(kEndings), testing::PrintToStringParamName());
 
 }  // namespace

@@ -238,5 +238,12 @@ TEST_F(Coupons, OnlyTheExactCodePaysAndItIsSavedAtOnce) {
     EXPECT_THAT(Record().couponUseType, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0));
 }
 
+TEST_F(Coupons, EggsFillTheStackAndTheMessageCountsOnlyThoseAdded) {
+    Record().dragonEggNum = 9'800;
+    EXPECT_EQ(Redeem("LAMP7FOREST"), (Gifts{100'000, 2'500, 199}));
+    EXPECT_TRUE(game.Shows("Gold: 100,000\nDerad: 2,500\nDragon eggs: 199\nEnjoy!"));
+    EXPECT_EQ(Record().couponUseType[Index(CouponType::ver2_1)], 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "battle/player/pet_dragon.h"
 #include "battle/player/player.h"
 #include "core/names.h"
 #include "shops/dragons/dragon_egg_evolve_window.h"
+#include "shops/dragons/dragon_egg_hatch_window.h"
 #include "shops/dragons/dragon_pack.h"
 #include "shops/dragons/dragons.h"
 #include "shops/dragons/pet_store_btn.h"
@@ -25,8 +27,8 @@ constexpr const char* kHatch = "DragonEggHatchWindow.ButtonDown";
 constexpr const char* kEvolve = "DragonEggEvolveWindow.ButtonDown";
 constexpr const char* kCard = "DragonCardPackContent.ButtonDown";
 
-Game AmongTheDragons(platform::PreferenceEntries set) {
-    Game game = Veteran({.set = std::move(set)});
+Game AmongTheDragons(platform::PreferenceEntries set, engine::Vec2 size = engine::Screen::kReferenceSize) {
+    Game game = Veteran({.set = std::move(set), .size = size});
     SendTheDogAway(game);
     OpenShop(game, StoreType::PartyMember, kPetTab);
     return game;
@@ -66,6 +68,14 @@ std::vector<int> Chosen(const Game& game) {
         if (slot.type != PetId::None) chosen.push_back(slot.type);
     }
     return chosen;
+}
+
+engine::Box PlaceOf(const Game& game, const std::string& button) {
+    for (const playtest::ButtonState& state : game.Buttons()) {
+        if (state.name == button) return state.box;
+    }
+    ADD_FAILURE() << "No button " << button;
+    return {};
 }
 
 void StartHatching(Game& game) {
@@ -131,11 +141,15 @@ TEST(Hatching, AnEarlierOpeningDoesNotCloseALaterWindow) {
     EXPECT_EQ(DragonsInAll(game), 1);
 }
 
-TEST(Hatching, AFullStockOfADragonGainsNothing) {
+TEST(Hatching, AWhelpOfAFullKindSaysSoAndGivesItsEggsBack) {
     Game game = AmongTheDragons(
         {{"dragonEggNum", 100}, {"dragonKey0", 999}, {"dragonKey1", 999}, {"dragonKey2", 999}, {"dragonKey3", 999}});
     StartHatching(game);
-    game.Wait(2);
+    EXPECT_EQ(game.Record().dragonEggNum, 0);
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows(Word(TextId::HatchKindFull)));
+    EXPECT_EQ(game.TimesPlayed("ui/hatch"), 0);
+    EXPECT_EQ(game.Record().dragonEggNum, 100);
     EXPECT_EQ(DragonsInAll(game), 4 * kDragonLimit);
 }
 
@@ -163,6 +177,7 @@ TEST(Evolving, TheChoiceStaysPackedAndWithinWhatIsOwned) {
     game.Wait(3.2);
     EXPECT_EQ(game.Record().dragonList[1], 13);
     EXPECT_THAT(DragonsByTier(game), ElementsAre(13, 1, 0));
+    game.Press("Show(DragonEggEvolveWindow)");
     EXPECT_THAT(Chosen(game), testing::IsEmpty());
 }
 
@@ -175,6 +190,68 @@ TEST(Evolving, APetThatIsUsedUpLeavesTheHero) {
     EXPECT_TRUE(game.Shows("Elder awakens!"));
     EXPECT_EQ(game.Record().petDragonNum, PetId::None);
     EXPECT_FALSE(HasPetBesideHero());
+}
+
+TEST(Evolving, ADrakeOfAFullKindSaysSoAndGivesTheTenDragonsBack) {
+    Game game = AmongTheDragons(
+        {{"dragonKey1", 25}, {"dragonKey4", 999}, {"dragonKey5", 999}, {"dragonKey6", 999}, {"dragonKey7", 999}});
+    StartEvolving(game, 0);
+    EXPECT_EQ(game.Record().dragonList[1], 15);
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows(Word(TextId::HatchKindFull)));
+    EXPECT_EQ(game.Record().dragonList[1], 25);
+    EXPECT_THAT(DragonsByTier(game), ElementsAre(25, 4 * kDragonLimit, 0));
+
+    // Also when the game goes before the opening ends.
+    game.Wait(2);
+    StartEvolving(game, 0);
+    game.KillAndRestart();
+    EXPECT_EQ(game.Record().dragonList[1], 25);
+    EXPECT_THAT(DragonsByTier(game), ElementsAre(25, 4 * kDragonLimit, 0));
+}
+
+TEST(Evolving, ItsWindowCoversTheShopAndGivesWayToAnOpeningOfItsOwn) {
+    for (const engine::Vec2& size : {engine::Vec2(1280, 720), engine::Vec2(1024, 768), engine::Vec2(2340, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Game game = AmongTheDragons({{"dragonKey0", 10}}, size);
+        const engine::Box shopClose = PlaceOf(game, "Hide");
+        game.Press("Show(DragonEggEvolveWindow)");
+        game.Wait(0.5);
+        const engine::Box close = PlaceOf(game, "Hide");
+        for (const auto& [corner, shopCorner] :
+             {std::pair(close.min, shopClose.min), std::pair(close.max, shopClose.max)}) {
+            EXPECT_NEAR(corner.x, shopCorner.x, 0.5);
+            EXPECT_NEAR(corner.y, shopCorner.y, 0.5);
+        }
+
+        Choose(game, 0, 10);
+        game.Press(kEvolve);
+        game.Wait(0.2);
+        EXPECT_FALSE(game.Find<DragonEggEvolveWindow>());
+        EXPECT_EQ(game.Find<DragonEggHatchWindow>()->mainImage->sprite, LoadSprite("eggs/evolving"));
+        EXPECT_THAT(game.Problems(), testing::IsEmpty());
+    }
+}
+
+/// The colour of the tile that a dragon's picture lies on.
+Colour TileBehind(const Image& picture) {
+    return picture.object().parent()->Find<Image>()->colour;
+}
+
+TEST(Pets, ADragonsTileHasTheColourOfItsElementInTheNestsAndWhenEvolving) {
+    Game game = AmongTheDragons({{"dragonKey0", 1}, {"dragonKey1", 1}, {"dragonKey5", 1}});
+    const auto rows = game.FindAll<PetStoreBtn>();
+    const Colour ember = TileBehind(*rows[0]->MainSprite);
+    const Colour golden = TileBehind(*rows[1]->MainSprite);
+    EXPECT_NE(ember, golden);
+    EXPECT_EQ(TileBehind(*rows[2]->MainSprite), golden);
+
+    game.Press("Show(DragonEggEvolveWindow)");
+    const auto& sources = game.Find<DragonEggEvolveWindow>()->leftDragonInfoList;
+    EXPECT_EQ(TileBehind(*sources[0].iamgae), ember);
+    EXPECT_EQ(TileBehind(*sources[1].iamgae), golden);
+    game.Press("DragonEggEvolveWindow.SelectTopType(1)");
+    EXPECT_EQ(TileBehind(*sources[0].iamgae), golden);
 }
 
 TEST(DragonPack, ItCostsExactlyItsPriceAndGivesTheTenDragonsThatItShows) {
@@ -236,6 +313,33 @@ TEST(DragonPack, UnturnedCardsDrawForThemselvesAtTheStatedOdds) {
     // Within about four standard deviations.
     EXPECT_NEAR(DragonsByTier(game)[1], 200, 55);
     EXPECT_NEAR(DragonsByTier(game)[2], 100, 40);
+}
+
+TEST(DragonPack, ACardOfAFullKindSaysSoAndGivesBackATenthOfThePrice) {
+    platform::PreferenceEntries set{{"derad", kPackPrice}};
+    for (int dragon = 0; dragon < kDragonCount; ++dragon) set.insert({fmt::format("dragonKey{}", dragon), 998});
+    Game game = AmongTheDragons(std::move(set));
+    const std::int64_t earned = game.Record().accDerad;
+    game.Press("DeradOffer.Buy");
+    for (int card = 0; card < 10; ++card) game.Press(kCard, card);
+    game.Wait(0.5);
+
+    const std::vector<Sprite> faces = LoadSprites("pet_cards");
+    std::set<int> kinds;
+    for (const auto& card : game.FindAll<DragonCardPackContent>()) {
+        kinds.insert(static_cast<int>(std::find(faces.begin(), faces.end(), card->cardImg->sprite) - faces.begin()));
+    }
+    const auto refunded = static_cast<int>(10 - kinds.size());
+    ASSERT_GT(refunded, 0);
+    const std::vector<std::string> texts = game.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), Word(TextId::PackKindFull)), refunded);
+
+    game.Press("Hide");
+    EXPECT_EQ(game.Record().derad, refunded * kPackPrice / 10);
+    EXPECT_EQ(game.Record().accDerad, earned);
+    for (int dragon = 0; dragon < kDragonCount; ++dragon) {
+        EXPECT_EQ(game.Record().dragonList[dragon], kinds.contains(dragon) ? 999 : 998) << dragon;
+    }
 }
 
 struct Interruption {

@@ -165,6 +165,8 @@ public:
     void AddGoldAndDerad(ItemKind kind, std::int64_t num);
     /// Adds to a stock, or marks equipment or a relic as owned. What does not fit is refused whole.
     void AddItem(ItemKind kind, int idx, int num);
+    /// Adds to a stock as many as fit, up to `num`, and returns how many that was.
+    int FillItem(ItemKind kind, int idx, int num);
     void SetItem(ItemKind kind, int idx, std::int64_t num);
     /// Spends gold, Derad, potions or soul stones, if enough are held.
     void UseItem(ItemKind kind, int idx, int num);

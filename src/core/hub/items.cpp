@@ -47,6 +47,24 @@ void SetIfItFits(const Stock& stock, std::int64_t count) {
     *stock.count = static_cast<int>(std::max<std::int64_t>(count, std::numeric_limits<int>::min()));
 }
 
+/// Adds as many as there is room for, and none of a negative number.
+int Fill(const Stock& stock, std::int64_t num) {
+    const auto added = static_cast<int>(std::clamp<std::int64_t>(num, 0, std::max(stock.limit - *stock.count, 0)));
+    *stock.count += added;
+    return added;
+}
+
+/// Whether each dragon, added in turn, finds room in its kind, as PayDragon finds it.
+std::vector<bool> RoomForDragons(const PlayerFields& record, const std::vector<int>& dragons) {
+    std::vector<int> counts = record.dragonList;
+    std::vector<bool> room;
+    for (const int dragon : dragons) {
+        room.push_back(counts.at(dragon) < kDragonLimit);
+        if (room.back()) ++counts.at(dragon);
+    }
+    return room;
+}
+
 void AddCurrency(std::int64_t& amount, std::int64_t num) {
     amount = std::clamp<std::int64_t>(SaturatingAdd(amount, num), 0, kCurrencyCap);
 }
@@ -63,6 +81,26 @@ void SpendIfHeld(Amount& held, int num) {
     if (held >= num) held = SaturatingSubtract(held, num);
 }
 
+/// What was spent comes back; it does not count as earned.
+void GiveBack(PlayerFields& record, const Prize& cost) {
+    AddCurrency(record.gold, cost.gold);
+    AddCurrency(record.derad, cost.derad);
+    Fill(StockOf(record, ItemKind::DragonEgg, 0), cost.eggs);
+    for (const int dragon : cost.dragons) {
+        SetIfItFits(StockOf(record, ItemKind::Dragon, dragon), std::int64_t{record.dragonList.at(dragon)} + 1);
+    }
+}
+
+/// Adds the dragon, or gives back what it cost if its kind is full.
+void PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
+    int& count = record.dragonList.at(dragon);
+    if (count < kDragonLimit) {
+        ++count;
+    } else {
+        GiveBack(record, cost);
+    }
+}
+
 }  // namespace
 
 void DataManager::AddGoldAndDerad(ItemKind kind, std::int64_t num) {
@@ -75,6 +113,13 @@ void DataManager::AddItem(ItemKind kind, int idx, int num) {
     if (stock.count) SetIfItFits(stock, std::int64_t{*stock.count} + num);
     MarkOwned(savePlayerData, kind, idx);
     BattleCalls::RefreshDisplays();
+}
+
+int DataManager::FillItem(ItemKind kind, int idx, int num) {
+    const Stock stock = StockOf(savePlayerData, kind, idx);
+    const int added = stock.count ? Fill(stock, num) : 0;
+    BattleCalls::RefreshDisplays();
+    return added;
 }
 
 void DataManager::SetItem(ItemKind kind, int idx, std::int64_t num) {
@@ -94,17 +139,26 @@ void DataManager::UseItem(ItemKind kind, int idx, int num) {
     }
 }
 
-void PromisePrize(const Prize& prize) {
-    Record().owed = [prize](PlayerFields& record) {
+Prize PromisePrize(const Prize& prize, const Prize& dragonCost) {
+    Record().owed = [prize, dragonCost](PlayerFields& record) {
         Increase(record.exp, prize.exp);
         Earn(record, ItemKind::Gold, prize.gold);
         Earn(record, ItemKind::Derad, prize.derad);
-        SetIfItFits(StockOf(record, ItemKind::DragonEgg, 0), SaturatingAdd(prize.eggs, record.dragonEggNum));
+        Fill(StockOf(record, ItemKind::DragonEgg, 0), prize.eggs);
         for (const int dragon : prize.dragons) {
-            SetIfItFits(StockOf(record, ItemKind::Dragon, dragon), std::int64_t{record.dragonList.at(dragon)} + 1);
+            PayDragon(record, dragon, dragonCost);
         }
         if (prize.takeBackGear) TakeBackWeaponsAndShields(record);
     };
+
+    Prize paid = prize;
+    int eggs = Record().dragonEggNum;
+    paid.eggs = Fill({&eggs}, prize.eggs);
+    const std::vector<bool> room = RoomForDragons(Record(), prize.dragons);
+    for (std::size_t i = 0; i < room.size(); ++i) {
+        if (!room[i]) paid.dragons[i] = PetId::None;
+    }
+    return paid;
 }
 
 bool PayPromisedPrize() {

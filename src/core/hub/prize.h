@@ -18,7 +18,9 @@ struct Prize {
 };
 
 /// Owes the player a prize, in place of any owed so far. Every save counts it as paid, so that it cannot be lost.
-void PromisePrize(const Prize& prize);
+/// Eggs fill their stack as far as it goes. A dragon whose kind is full gives back `dragonCost` in its place: its
+/// gold, Derad, eggs and dragons. Returns the prize as it would be paid now, with PetId::None for each such dragon.
+Prize PromisePrize(const Prize& prize, const Prize& dragonCost = {});
 /// Pays the prize that is owed, if one still is. False if nothing was owed.
 bool PayPromisedPrize();
 

@@ -45,8 +45,7 @@ void BossResultPopup::Promise() {
                       .gold = SaturatingMultiply(won.gold, multiplier),
                       .derad = SaturatingMultiply(won.derad, multiplier),
                       .eggs = SaturatingMultiply(won.eggs, multiplier)};
-    PromisePrize(prize);
-    Display(prize);
+    Display(PromisePrize(prize));
 }
 
 void BossResultPopup::showAds() {

@@ -42,7 +42,9 @@ Object& AddSide(Object& body, const Place& place, int headingId) {
 LeftDragonInfo AddSource(Object& grid, Evolve& evolve, int slot) {
     Object& card = AddCard(grid, Place::Centred({218, 200}));
     LeftDragonInfo source;
-    source.iamgae = AddImage(AddTile(card, Place::Fill({10, 10, 10, 74}), ShopCard::TileColour(slot)), Place::Fill());
+    Object& tile = AddTile(card, Place::Fill({10, 10, 10, 74}), ShopCard::TileColour(slot));
+    source.tile = tile.Find<Image>();
+    source.iamgae = AddImage(tile, Place::Fill());
     AddIconButton(card, Place::At(Anchor::BottomLeft, {10, 10}, kStepButton), Tone::Red, "icons/minus",
                   Calls(evolve, "MinusDragon", &Evolve::MinusDragon, slot));
     source.text = AddLabel(card, Place::BottomStrip(14, 54, 72), OnParchment(30).In(kPlum));
@@ -77,14 +79,15 @@ void AddChosen(Object& body, Evolve& evolve) {
 }  // namespace
 
 DragonEggEvolveWindow& AddEvolveWindow(const ShopFrame& frame, const PetShopContentSpawn& pets) {
-    const Window window = AddShopWindow(frame, "Evolve", {1120, 620}, TextId::EvolveTitle);
+    const Window window = AddShopPage(frame, "Evolve", TextId::EvolveTitle);
     frame.store.dragonEggEvolveWindow = window.root;
-    AddCloseButton(window);
 
     auto& evolve = window.root.Add<Evolve>();
     evolve.nonSpriteLeft = LoadSprite("nests/empty");
     evolve.nonSpriteRight = LoadSprite("nests/vacancy");
     evolve.dragonBagicImgList = pets.dragonSprite;
+    evolve.dragonTileList = pets.dragonTile;
+    evolve.nonTileLeft = kGreyTile;
     AddTabs(window.body, evolve);
     AddSources(window.body, evolve);
     AddChosen(window.body, evolve);

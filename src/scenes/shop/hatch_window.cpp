@@ -59,6 +59,7 @@ DragonEggHatchWindow& AddHatchWindow(const ShopFrame& frame, PetShopContentSpawn
     hatch.soundPlay = window.root.Add<SoundPlay>("ui/hatch");
     hatch.BagicEgg = LoadSprite("eggs/plain");
     hatch.crackList = LoadFrames("eggs/crack");
+    hatch.evolveSprite = LoadSprite("eggs/evolving");
     hatch.SpriteList = pets.dragonSprite;
     hatch.EffectList = LoadFrames("eggs/opening");
 

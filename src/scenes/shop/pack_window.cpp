@@ -13,6 +13,8 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCardSize{140, 196};
 constexpr Vec2 kCardPitch{186, 232};
 constexpr float kFanfareSize = 400;
+/// Greys the face of a card that gives back its share of the price.
+constexpr Colour kFullCardTint = Colour::Rgb(0xa89ea4);
 
 /// From the middle of the table. The name below a card lifts it a little.
 Vec2 CentreOfCard(int index) {
@@ -45,14 +47,16 @@ void AddFooter(const Window& window, DragonPackPopupWindow& pack) {
 
 }  // namespace
 
-DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets) {
+DragonPackPopupWindow& AddPackWindow(const ShopFrame& frame, PetShopContentSpawn& pets, std::int64_t price) {
     const Window window = AddShopWindow(frame, "Pack", {1060, 650}, TextId::PackTitle);
     auto& pack = window.root.Add<DragonPackPopupWindow>();
+    pack.price = price;
     pack.petShopContentSpawn = pets;
     pack.cardBagicSprite = LoadSprite("pet_card_back");
     pack.cardRotateAniList = LoadFrames("pet_card_turn");
     pack.cardEffectList = LoadFrames("pet_card_flash");
     pack.cardDragonList = LoadSprites("pet_cards");
+    pack.kindFullTint = kFullCardTint;
 
     Object& table = AddNightStage(window.body, Place::Fill({.bottom = 78}));
     Object& lights = AddElement(table, "Lights");

@@ -20,7 +20,9 @@ void AddPetCard(Object& shelf, int place) {
     ShopCard card(shelf, ShopCard::TileColour(place));
     auto& row = card.root.Add<PetStoreBtn>();
     row.MainSprite = card.picture;
+    row.tile = card.tile.Find<Image>();
     row.BagicSprite = LoadSprite("nests/empty");
+    row.BagicTile = row.tile->colour;
     row.RankIcon = AddImage(card.tile, Place::At(Anchor::TopLeft, {4, -4}, {76, 32}));
     row.HaveNumBackGround =
         AddImage(card.tile, Place::At(Anchor::BottomRight, {-5, 5}, {56, 28}), "ui/pill", kShade).object();
@@ -40,7 +42,7 @@ void AddNursery(const ShopFrame& frame, PetShopContentSpawn& pets, BillBoardMana
     // The hatch window opens over the evolve window, so it is built after it.
     DragonEggEvolveWindow& evolve = AddEvolveWindow(frame, pets);
     evolve.dragonEggHatchWindow = AddHatchWindow(frame, pets);
-    Object& pack = AddPackWindow(frame, pets).object();
+    Object& pack = AddPackWindow(frame, pets, kPackPrice).object();
     billBoards.DragonPackPopupWindow = pack;
 
     Object& well = AddInset(pets.object(), Place::LeftStrip(0, kNurseryWidth));
@@ -58,11 +60,20 @@ void AddNursery(const ShopFrame& frame, PetShopContentSpawn& pets, BillBoardMana
 
 }  // namespace
 
+std::vector<Colour> DragonTiles() {
+    // Ember, golden, herb and crystal.
+    static constexpr std::array kElements{kPeachTile, kSkyTile, kMintTile, kLilacTile};
+    std::vector<Colour> tiles;
+    for (int dragon = 0; dragon < kDragonCount; ++dragon) tiles.push_back(kElements.at(dragon % kDragonKinds));
+    return tiles;
+}
+
 void AddPetView(const ShopFrame& frame, BillBoardManager& billBoards) {
     Object& view = AddView(frame, StoreTypeSv::Pet);
     auto& pets = view.Add<PetShopContentSpawn>();
     pets.rankSprite = LoadSprites("pet_tiers");
     pets.dragonSprite = LoadSprites("pet_portraits");
+    pets.dragonTile = DragonTiles();
     pets.defaultLook = LookOf(Tone::Gold);
     pets.changeLook = LookOf(Tone::Blue);
     AddNursery(frame, pets, billBoards);

@@ -19,13 +19,16 @@ constexpr float kPreviewWidth = 272;
 constexpr float kTabHeight = 62;
 constexpr float kFooterHeight = 60;
 constexpr float kGap = 10;
+/// As wide as the shop's title with its arrows, which a page's title covers.
+constexpr float kHeadingWidth = 500;
 /// The window leaves this share of the screen's height free above it and below it, besides its margins.
 constexpr float kFreeShare = 0.25f;
 constexpr float kFreeHeight = 720 * kFreeShare;
 
-Window AddMainWindow(Object& canvas) {
+/// In the place of the shop's own window, on every shape of screen.
+Window AddWindowInShopPlace(Object& parent, std::string name) {
     const Place place{{0, kFreeShare}, {1, 1 - kFreeShare}, {40, 16 - kFreeHeight}, {-40, kFreeHeight - 74}};
-    const Window window = AddWindow(canvas, "Shop", place);
+    const Window window = AddWindow(parent, std::move(name), place);
 
     // A long screen has its camera and its round corners at the sides, and a smaller title leaves room at the top.
     auto& longScreen = window.frame.Add<IphoneXShopMoveBtn>();
@@ -33,6 +36,10 @@ Window AddMainWindow(Object& canvas) {
     longScreen.Top = 60 - kFreeHeight;
     longScreen.Bottom = 16 - kFreeHeight;
     return window;
+}
+
+Window AddMainWindow(Object& canvas) {
+    return AddWindowInShopPlace(canvas, "Shop");
 }
 
 void AddHeading(const Window& window, Store& store) {
@@ -121,6 +128,16 @@ Object& AddView(const ShopFrame& frame, StoreTypeSv view) {
 Window AddShopWindow(const ShopFrame& frame, std::string name, Vec2 size, int titleId) {
     const Window window = AddWindow(frame.root, std::move(name), size, titleId);
     frame.loading.ExceptionPopupExit.emplace_back(window.root);
+    return window;
+}
+
+Window AddShopPage(const ShopFrame& frame, std::string name, int titleId) {
+    const Window window = AddWindowInShopPlace(frame.root, std::move(name));
+    frame.loading.ExceptionPopupExit.emplace_back(window.root);
+    Text& title = AddTitle(window, kHeadingWidth);
+    title.object().Add<LocalText>(titleId);
+    title.object().parent()->Add<IphoneXScaleRectTransform>();
+    AddCloseButton(window);
     return window;
 }
 

@@ -27,6 +27,8 @@ Object& AddView(const ShopFrame& frame, StoreTypeSv view);
 
 /// A window or a notice over the shop, which the back key closes. It lies over those that were added before it.
 Window AddShopWindow(const ShopFrame& frame, std::string name, Vec2 size, int titleId);
+/// A window in the very place of the shop's, with its title and close button over the shop's: only one of each shows.
+Window AddShopPage(const ShopFrame& frame, std::string name, int titleId);
 Object& AddShopNotice(const ShopFrame& frame, int textId, std::string_view icon);
 
 }  // namespace game

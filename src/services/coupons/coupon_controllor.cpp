@@ -19,18 +19,21 @@ bool IsBlocked(const Coupon& coupon) {
     return IsUsed(coupon.slot) || std::any_of(coupon.rivals.begin(), coupon.rivals.end(), IsUsed);
 }
 
-std::string ListGifts(const Coupon& coupon) {
+/// With the eggs that were actually added.
+std::string ListGifts(const Coupon& coupon, int eggs) {
     std::string gifts = Word(TextId::CouponBeforeGold) + ' ' + AddingCommaToNumber(coupon.gold) +
                         Word(TextId::CouponBeforeDerad) + AddingCommaToNumber(coupon.derad);
-    if (coupon.eggs > 0) gifts += Word(TextId::CouponBeforeEggs) + AddingCommaToNumber(coupon.eggs);
+    if (coupon.eggs > 0) gifts += Word(TextId::CouponBeforeEggs) + AddingCommaToNumber(eggs);
     return gifts + Word(TextId::CouponAfterGifts);
 }
 
-void Redeem(const Coupon& coupon) {
+/// Eggs fill their stack as far as it goes. Returns how many were added.
+int Redeem(const Coupon& coupon) {
     Hub().AddGoldAndDerad(ItemKind::Gold, coupon.gold);
     Hub().AddGoldAndDerad(ItemKind::Derad, coupon.derad);
-    if (coupon.eggs > 0) Hub().AddItem(ItemKind::DragonEgg, 0, coupon.eggs);
+    const int eggs = coupon.eggs > 0 ? Hub().FillItem(ItemKind::DragonEgg, 0, coupon.eggs) : 0;
     Record().couponUseType.at(Index(coupon.slot)) = 1;
+    return eggs;
 }
 
 }  // namespace
@@ -56,12 +59,12 @@ void CouponControllor::ButtonDown() {
 void CouponControllor::Success() {
     const Coupon* coupon = FindCoupon(mText);
     const bool granted = coupon && !IsBlocked(*coupon);
-    if (granted) Redeem(*coupon);
+    const int eggs = granted ? Redeem(*coupon) : 0;
     Record().Save();
 
     cautionObject->Show();
     cautionTitle->Set(Word(granted ? TextId::CouponAcceptedTitle : TextId::CouponRefusedTitle));
-    cautionExplain->Set(granted ? ListGifts(*coupon) : Word(TextId::CouponRefusedReason));
+    cautionExplain->Set(granted ? ListGifts(*coupon, eggs) : Word(TextId::CouponRefusedReason));
     grantedPicture->SetActive(granted);
     refusedPicture->SetActive(!granted);
     PlaySound(granted ? SoundName::btnSuccess : SoundName::btnClick);

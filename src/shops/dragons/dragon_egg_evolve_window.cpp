@@ -43,9 +43,11 @@ void DragonEggEvolveWindow::ReLoad() {
         while (dragon < end && Record().dragonList.at(dragon) < 1) ++dragon;
         if (dragon < end) {
             source.Init(dragonBagicImgList.at(dragon), dragon);
+            source.tile->colour = dragonTileList.at(dragon);
             ++dragon;
         } else {
             source.Init(nonSpriteLeft, PetId::None);
+            source.tile->colour = nonTileLeft;
         }
     }
     rightDragonListInfo.Init(nonSpriteRight);
@@ -57,12 +59,16 @@ void DragonEggEvolveWindow::SetTopButton() const {
 }
 
 void DragonEggEvolveWindow::HacthDragon(HacthType hacthType) {
+    Prize cost;
     for (const RightDragonInfo& chosen : rightDragonListInfo.rightDragonInfoList) {
         Hub().AddItem(ItemKind::Dragon, chosen.type, -1);
+        cost.dragons.push_back(chosen.type);
     }
     ReLoad();
+    // The opening takes this window's place.
+    object().Hide();
     dragonEggHatchWindow->object().Show();
-    dragonEggHatchWindow->HacthDragon(hacthType);
+    dragonEggHatchWindow->HacthDragon(hacthType, cost);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ public:
     Sprite nonSpriteRight;
     /// By PetId.
     std::vector<Sprite> dragonBagicImgList;
+    std::vector<Colour> dragonTileList;
+    /// Behind an empty source slot.
+    Colour nonTileLeft;
     std::vector<LeftDragonInfo> leftDragonInfoList;
     RightDragonListInfo rightDragonListInfo;
 

@@ -35,17 +35,19 @@ void DismissPetIfUsedUp() {
 void DragonEggHatchWindow::ButtonDown() {
     if (Record().dragonEggNum < kEggsPerDragon) return caution->Show();
     Record().dragonEggNum -= kEggsPerDragon;
-    HacthDragon(HacthType::Egg);
+    HacthDragon(HacthType::Egg, {.eggs = kEggsPerDragon});
 }
 
-void DragonEggHatchWindow::HacthDragon(HacthType hacthType) {
+void DragonEggHatchWindow::HacthDragon(HacthType hacthType, const Prize& cost) {
+    mHacthType = hacthType;
     ShowControls(false);
     if (hacthType != HacthType::Egg) {
         titleText->Set(Word(TextId::EvolveTitle));
         btnText->Set(Word(TextId::EvolveOpening));
+        mainImage->sprite = evolveSprite;
     }
     mDragon = FirstDragonOf(Index(hacthType)) + Random::Range(0, kDragonKinds);
-    PromisePrize({.dragons = {*mDragon}});
+    mKindFull = PromisePrize({.dragons = {*mDragon}}, cost).dragons.front() == PetId::None;
     Start(NewDragon());
 }
 
@@ -83,7 +85,9 @@ Routine DragonEggHatchWindow::NewDragon() {
     for (std::size_t frame = 0; frame < EffectList.size(); ++frame) {
         co_await Seconds(kFrameSeconds);
         particleImage->sprite = EffectList[frame];
-        if (frame < kRevealFrame) mainImage->sprite = crackList.at(frame * crackList.size() / kRevealFrame);
+        if (frame < kRevealFrame && mHacthType == HacthType::Egg) {
+            mainImage->sprite = crackList.at(frame * crackList.size() / kRevealFrame);
+        }
         if (frame == kRevealFrame) NewDragonSetImg();
     }
     particleImage->object().Hide();
@@ -105,12 +109,16 @@ Routine DragonEggHatchWindow::ShakeXYpos(float power) {
 void DragonEggHatchWindow::NewDragonSetImg() {
     mShake = false;
     mainImage->sprite = SpriteList.at(mDragon.value());
-    fanfares.at(DragonTier(mDragon.value()))->Show();
+    if (!mKindFull) fanfares.at(DragonTier(mDragon.value()))->Show();
 }
 
 void DragonEggHatchWindow::NewHacthDragon() {
-    soundPlay->PlaySound();
-    btnText->Set(Word(AnnouncementOf(mDragon.value())));
+    if (mKindFull) {
+        btnText->Set(Word(TextId::HatchKindFull));
+    } else {
+        soundPlay->PlaySound();
+        btnText->Set(Word(AnnouncementOf(mDragon.value())));
+    }
     Grant();
     After(kResultSeconds, &DragonEggHatchWindow::WaitOff);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/hub/prize.h"
 #include "core/prelude.h"
 
 namespace game {
@@ -36,6 +37,8 @@ public:
     Sprite BagicEgg;
     /// The egg as it breaks, stage by stage.
     std::vector<Sprite> crackList;
+    /// What an evolution shows in place of the egg.
+    Sprite evolveSprite;
     /// By PetId.
     std::vector<Sprite> SpriteList;
     /// The frames of the opening: at least thirteen.
@@ -45,8 +48,8 @@ public:
 
     /// Spends eggs on an opening.
     void ButtonDown();
-    /// Starts an opening that has been paid for.
-    void HacthDragon(HacthType hacthType);
+    /// Starts an opening that has been paid for with `cost`, which comes back if the dragon's kind is full.
+    void HacthDragon(HacthType hacthType, const Prize& cost);
 
 private:
     void OnCreate() override { ShowReady(); }
@@ -62,8 +65,11 @@ private:
     void Grant();
     void WaitOff() { object().Hide(); }
 
+    HacthType mHacthType = HacthType::Egg;
     /// The dragon that has been drawn, until it is granted.
     std::optional<int> mDragon;
+    /// It has no room, and gives back what it cost.
+    bool mKindFull = false;
     bool mShake = false;
 };
 

@@ -14,6 +14,8 @@ namespace {
 constexpr float kDrakeRoll = 85;
 constexpr float kElderRoll = 95;
 
+/// A card is worth this share of the pack's price.
+constexpr int kCardsPerPack = 10;
 constexpr float kTurnFrameSeconds = 0.05f;
 constexpr float kEffectFrameSeconds = 0.02f;
 
@@ -34,7 +36,8 @@ void DragonPackPopupWindow::OnShow() {
     ShowWayOut();
     Prize prize;
     for (const Ref<DragonCardPackContent>& card : cards) prize.dragons.push_back(card->Deal());
-    PromisePrize(prize);
+    const Prize paid = PromisePrize(prize, {.derad = price / kCardsPerPack});
+    for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->SetKindFull(paid.dragons[i] == PetId::None);
 }
 
 void DragonPackPopupWindow::OnHide() {
@@ -52,6 +55,7 @@ void DragonPackPopupWindow::ShowWayOut() const {
 int DragonCardPackContent::Deal() {
     mUseCard = false;
     cardImg->sprite = dragonPackPopupWindow->cardBagicSprite;
+    cardImg->colour = kWhite;
     effectImg->object().Hide();
     nameText->Set("");
     for (const Ref<Object>& fanfare : fanfares) fanfare->Hide();
@@ -84,8 +88,13 @@ Routine DragonCardPackContent::CardRoate() {
         cardImg->sprite = frame;
     }
     cardImg->sprite = dragonPackPopupWindow->cardDragonList.at(mRandNum);
-    nameText->Set(Word(DragonText(TextId::DragonNameFirst, mRandNum)));
-    fanfares.at(DragonTier(mRandNum))->Show();
+    if (mKindFull) {
+        cardImg->colour = dragonPackPopupWindow->kindFullTint;
+        nameText->Set(Word(TextId::PackKindFull));
+    } else {
+        nameText->Set(Word(DragonText(TextId::DragonNameFirst, mRandNum)));
+        fanfares.at(DragonTier(mRandNum))->Show();
+    }
 }
 
 Routine DragonCardPackContent::CardEffect() {

@@ -18,8 +18,11 @@ public:
     /// The frames of a card as it turns, and of the flash over it.
     std::vector<Sprite> cardRotateAniList;
     std::vector<Sprite> cardEffectList;
-    /// The faces, by PetId.
+    /// The faces, by PetId, and the tint of a face whose dragon finds no room.
     std::vector<Sprite> cardDragonList;
+    Colour kindFullTint;
+    /// What the pack costs. A card whose dragon's kind is full gives back a tenth of it.
+    std::int64_t price = 0;
     /// Takes the place of `hint` once all cards are turned.
     Ref<Object> exitButton;
     Ref<Object> hint;
@@ -47,6 +50,8 @@ public:
 
     /// Lays the card face down on a new draw. Returns its dragon.
     int Deal();
+    /// Its dragon finds no room: the face will say so rather than show it as won.
+    void SetKindFull(bool full) { mKindFull = full; }
     /// Turns it, once.
     void ButtonDown();
 
@@ -60,6 +65,7 @@ private:
     float mRoll = 0;
     int mRandNum = 0;
     bool mUseCard = false;
+    bool mKindFull = false;
 };
 
 }  // namespace game

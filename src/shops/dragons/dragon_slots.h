@@ -19,6 +19,8 @@ struct RightDragonInfo {
 
 /// A dragon that can be chosen, and how many of it are left.
 struct LeftDragonInfo : RightDragonInfo {
+    /// Behind the picture.
+    Ref<Image> tile;
     Ref<Text> text;
     /// How many are chosen.
     int calNum = 0;

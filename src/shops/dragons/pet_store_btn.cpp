@@ -61,12 +61,14 @@ void PetStoreBtn::ShowDragon() const {
     explanText->Set(Word(DragonText(TextId::DragonGiftFirst, dragon)));
     RankIcon->sprite = mPetShop->rankSprite.at(DragonTier(dragon));
     MainSprite->sprite = mPetShop->dragonSprite.at(dragon);
+    tile->colour = mPetShop->dragonTile.at(dragon);
     HaveNumText->Set(std::to_string(Record().dragonList.at(dragon)));
 }
 
 void PetStoreBtn::ShowEmpty() const {
     titleText->Set(Word(TextId::PetEmptySlot));
     MainSprite->sprite = BagicSprite;
+    tile->colour = BagicTile;
 }
 
 }  // namespace game

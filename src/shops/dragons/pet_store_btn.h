@@ -11,6 +11,8 @@ public:
     /// By tier, and by PetId.
     std::vector<Sprite> rankSprite;
     std::vector<Sprite> dragonSprite;
+    /// The colour behind each dragon, by PetId.
+    std::vector<Colour> dragonTile;
     /// The button of a dragon that can be taken along, and of the one that is.
     ButtonLook defaultLook;
     ButtonLook changeLook;
@@ -30,8 +32,11 @@ public:
     Ref<Object> HaveNumBackGround;
     Ref<Text> HaveNumText;
     Ref<Image> MainSprite;
-    /// The picture of an empty row, and what it shows in place of the texts and the button.
+    /// Behind the picture.
+    Ref<Image> tile;
+    /// The picture of an empty row, its colour, and what it shows in place of the texts and the button.
     Sprite BagicSprite;
+    Colour BagicTile;
     Ref<Object> emptyHint;
 
     void Load() override;
