@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect.h"
+#include "scenes/kit/field.h"
+
 namespace game {
 namespace {
 
@@ -26,20 +29,29 @@ Vec2 NumberSlots::Take(Object& number) {
 
 void FloatingNumber::OnCreate() {
     mSlot = mSlots->Take(object());
-    Pose();
+    KeepUnderTopBar();
+}
+
+// Again at every frame, since whoever shows a number may still scale it.
+void FloatingNumber::KeepUnderTopBar() {
+    // It is highest at the end of its drift.
+    Pose(kLifeSeconds);
+    const float above = mCard->Find<Rect>()->WorldBox().max.y - TopBarFloor();
+    if (above > 0) mSlot.y -= above / object().WorldPose().yAxis.y;
+    Pose(mAge);
 }
 
 void FloatingNumber::OnUpdate() {
     mAge += Time::Delta();
     if (mAge >= kLifeSeconds) return object().Destroy();
-    Pose();
+    KeepUnderTopBar();
 }
 
-void FloatingNumber::Pose() const {
-    const float sprung = Eased(Ease::OutBack, mAge / kSpringSeconds);
-    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * mAge), 0});
+void FloatingNumber::Pose(float age) const {
+    const float sprung = Eased(Ease::OutBack, age / kSpringSeconds);
+    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * age), 0});
     mCard->SetScale(Lerp(kStartScale, 1.f, sprung) / kPictureUnitsPerWorldUnit);
-    mCard->opacity = Clamp01((kLifeSeconds - mAge) / kFadeSeconds);
+    mCard->opacity = Clamp01((kLifeSeconds - age) / kFadeSeconds);
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ private:
     std::size_t mTurn = 0;
 };
 
-/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object.
+/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object. A slot that would carry
+/// it into the top bar is lowered, so that it fades out below the bar.
 class FloatingNumber : public Component {
 public:
     FloatingNumber(Object& card, std::shared_ptr<NumberSlots> slots) : mCard(card), mSlots(std::move(slots)) {}
@@ -29,7 +30,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Pose() const;
+    void Pose(float age) const;
+    void KeepUnderTopBar();
 
     Ref<Object> mCard;
     std::shared_ptr<NumberSlots> mSlots;

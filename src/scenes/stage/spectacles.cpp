@@ -16,6 +16,9 @@ namespace {
 constexpr Vec3 kChest{0, 1.3f, 0};
 /// Wider and higher than any screen sees.
 constexpr Vec2 kWholeField{26, 14};
+/// Between the hero and its target, below the top bar and the duel's name plates and versus mark, so that it hides
+/// none of them on any stage.
+constexpr Vec3 kCryPlace{-1.1f, 0.75f, 0};
 
 class LevelUpCheer : public Component {
 public:
@@ -105,7 +108,7 @@ void AddBurningBar(Object& fever) {
 }
 
 void AddFeverCry(Object& fever) {
-    Object& cry = fever.AddChild("Cry", {-1.75f, 3.1f, 0});
+    Object& cry = fever.AddChild("Cry", kCryPlace);
     cry.Rotate({0, 0, 6});
     cry.Add<PopIn>(3);
     Object& beat = cry.AddChild("Beat");
