@@ -27,17 +27,23 @@ Vec2 NumberSlots::Take(Object& number) {
     return mPlaces[slot];
 }
 
+float NumberSlots::Highest() const {
+    return std::max_element(mPlaces.begin(), mPlaces.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; })->y;
+}
+
 void FloatingNumber::OnCreate() {
-    mSlot = mSlots->Take(object());
+    mHome = mSlots->Take(object());
     KeepUnderTopBar();
 }
 
-// Again at every frame, since whoever shows a number may still scale it.
+// Again at every frame, since whoever shows a number may still scale it. All the numbers of a kind are lowered alike,
+// by as much as the highest place needs, so that they still keep out of each other's way.
 void FloatingNumber::KeepUnderTopBar() {
-    // It is highest at the end of its drift.
+    // A number is highest at the end of its drift.
+    mSlot = {mHome.x, mSlots->Highest()};
     Pose(kLifeSeconds);
     const float above = mCard->Find<Rect>()->WorldBox().max.y - TopBarFloor();
-    if (above > 0) mSlot.y -= above / object().WorldPose().yAxis.y;
+    mSlot = mHome - Vec2(0, std::max(above, 0.f) / object().WorldPose().yAxis.y);
     Pose(mAge);
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The first place that is free, or else the next in turn.
     Vec2 Take(Object& number);
+    /// The height of the highest place.
+    float Highest() const;
 
 private:
     std::vector<Vec2> mPlaces;
@@ -21,8 +23,8 @@ private:
     std::size_t mTurn = 0;
 };
 
-/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object. A slot that would carry
-/// it into the top bar is lowered, so that it fades out below the bar.
+/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object. Where the highest place
+/// would carry a number into the top bar, every place is lowered, so that each fades out below the bar.
 class FloatingNumber : public Component {
 public:
     FloatingNumber(Object& card, std::shared_ptr<NumberSlots> slots) : mCard(card), mSlots(std::move(slots)) {}
@@ -35,6 +37,8 @@ private:
 
     Ref<Object> mCard;
     std::shared_ptr<NumberSlots> mSlots;
+    /// The place that it took, and where it goes after lowering.
+    Vec2 mHome{};
     Vec2 mSlot{};
     float mAge = 0;
 };
