@@ -76,8 +76,8 @@ void AddNamePlate(Object& hud, BodySet& side, Corner corner) {
     Object& plate =
         AddImage(hud, Place::At(Anchor::Top, {centre, -136}, kPlateSize), left ? "ui/button_blue" : "ui/button_red")
             .object();
-    AddPortrait(plate, Place::At(left ? Anchor::Left : Anchor::Right, {left ? -8 : 8, 0}, Vec2(kFaceSize)), side,
-                corner);
+    AddLikeness(plate, Place::At(left ? Anchor::Left : Anchor::Right, {left ? -8 : 8, 0}, Vec2(kFaceSize)), side,
+                corner, left ? kSkyTile : kPeachTile);
 
     auto& bar = plate.Add<PvpHpBar>();
     const Lettering name = OnColour(26).Wrapped().ShrinkingTo(0.3f);
