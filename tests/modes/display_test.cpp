@@ -38,6 +38,16 @@ TEST(Display, TheFeverCryLeavesTheCountersOfEveryStageInView) {
              EnterDuel(game);
              BeginRun(game);
          }},
+        {"the tower",
+         [](Game& game) {
+             EnterTower(game);
+             BeginRun(game);
+         }},
+        {"the dungeon",
+         [](Game& game) {
+             EnterDungeon(game);
+             BeginRun(game);
+         }},
     };
     for (const Vec2& shape : kShapes) {
         for (const auto& stage : stages) {
