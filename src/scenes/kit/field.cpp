@@ -1,5 +1,6 @@
 #include "scenes/kit/field.h"
 
+#include "engine/draw/screen.h"
 #include "engine/ui/rect.h"
 
 namespace game {
@@ -29,6 +30,18 @@ Object& AddFieldPanel(Object& parent, Vec3 position, Vec2 size, int order) {
     panel.SetScale(1 / kPictureUnitsPerWorldUnit);
     panel.Add<SortingGroup>(order);
     return panel;
+}
+
+float TopBarFloor() {
+    const Screen& screen = CurrentScreen();
+    const float worldUnitsPerCanvasUnit = 2 * screen.cameraSize / screen.CanvasSize().y;
+    return screen.cameraSize - kTopBarDepth * worldUnitsPerCanvasUnit;
+}
+
+void StaysUnderTopBar::OnUpdate() {
+    object().SetLocalPosition(mHome);
+    const float above = object().Find<Rect>()->WorldBox().max.y - TopBarFloor();
+    if (above > 0) object().Move({0, -above, 0});
 }
 
 Object& AddBackdrop(Object& scene, std::string_view picture) {

@@ -48,7 +48,7 @@ void AddCandidates(Object& parent, const Place& place) {
 Object& AddSearchWindow(const MainStage& stage) {
     const Window window = AddWindow(stage.windows, "Search", {720, 360}, TextId::DuelButton);
     Object& well = AddInset(window.body, Place::Fill({.top = 4, .bottom = 72}));
-    AddPortrait(well, Place::Centred({160, 160}, {-200, 0}), stage.player, Corner::Left);
+    AddLikeness(well, Place::Centred({160, 160}, {-200, 0}), stage.player, Corner::Left, kSkyTile);
     AddRays(well, Place::Centred({200, 200}));
     AddImage(well, Place::Centred({120, 120}), "icons/duel").object().Add<Throb>(0.08f);
     AddCandidates(well, Place::Centred({160, 160}, {200, 0}));

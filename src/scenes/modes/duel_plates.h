@@ -16,6 +16,10 @@ void AddNamePlate(Object& hud, BodySet& side, Corner corner);
 /// The face of the body that a side fights in, looking at the other corner.
 void AddPortrait(Object& parent, const Place& place, BodySet& side, Corner corner);
 
+/// The fighter that a side sends, as it stands on the field: its body in the gear that it wears, in a frame of that
+/// colour, looking at the other corner.
+void AddLikeness(Object& parent, const Place& place, BodySet& side, Corner corner, Colour ground);
+
 /// The two letters in their burst.
 Object& AddVersusMark(Object& parent, const Place& place);
 

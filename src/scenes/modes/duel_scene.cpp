@@ -44,7 +44,7 @@ void AddBanner(Object& screen, BodySet& side, Corner corner) {
     banner.Add<SlideIn>(outwards * kBannerLength);
     const Vec2 face{outwards * (320 - kBannerLength / 2), 4};
     AddRays(banner, Place::Centred({360, 360}, face), kWhite);
-    AddPortrait(banner, Place::Centred({240, 240}, face), side, corner);
+    AddLikeness(banner, Place::Centred({240, 240}, face), side, corner, corner == Corner::Left ? kSkyTile : kPeachTile);
 }
 
 Object& AddStartSignal(Object& hud) {

@@ -38,7 +38,7 @@ void AddMonster(Object& scene) {
 DeradClearPopUpWindow& AddResult(Object& windows) {
     const ResultWindow window = AddResultWindow(windows, "Result");
     auto& result = window.root.Add<DeradClearPopUpWindow>();
-    AddOutcome(window, {Mood::Triumph, TextId::DungeonOverTitle, TextId::DungeonOver, "modes/loot"}).Show();
+    AddOutcome(window, {Mood::Triumph, TextId::DungeonOverTitle, TextId::DungeonOver, "modes/haul"}).Show();
 
     Object& list = AddRewardList(window.body);
     result.deradText = AddRewardLine(list, "icons/derad");

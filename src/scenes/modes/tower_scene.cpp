@@ -20,6 +20,8 @@ namespace {
 constexpr Vec3 kFeetAtTheWall{-5.8f, -2.9f, 0};
 /// A gold wall makes its numbers two and a half times as large.
 constexpr float kGoldScale = 0.6f;
+/// In the sky over the hero, away from the gold that the walls pay.
+constexpr Vec3 kFeverCryBesideTheTower{-6.3f, 1.75f, 0};
 
 /// A pet strikes the wall directly. Its shot is only for show, and would fly on through the tower.
 class ShotStop : public Component {
@@ -47,8 +49,11 @@ void AddFloorDisplay(const Stage& stage, PlayPrincess& run) {
 }  // namespace
 
 void BuildTowerScene(Object& scene) {
-    const Stage stage = AddStage(
-        scene, {.place = "places/tower", .music = "music/tower", .heroFeet = kFeetAtTheWall, .goldScale = kGoldScale});
+    const Stage stage = AddStage(scene, {.place = "places/tower",
+                                         .music = "music/tower",
+                                         .heroFeet = kFeetAtTheWall,
+                                         .goldScale = kGoldScale,
+                                         .feverCry = kFeverCryBesideTheTower});
     AddBodyChangeTimer(stage.hud);
     AddShotStop(scene);
 

@@ -66,9 +66,9 @@ FeverGuage& AddFeverGauge(Object& bar) {
 
 }  // namespace
 
-void AddBoosts(Object& scene, Object& bar, Player& player) {
+void AddBoosts(Object& scene, Object& bar, Player& player, Vec3 feverCry) {
     player.feverGuage = AddFeverGauge(bar);
-    player.feverGuage->feverAni = AddFeverSpectacle(scene, player.object().Position());
+    player.feverGuage->feverAni = AddFeverSpectacle(scene, player.object().Position(), feverCry);
     player.potionButtons = {AddPotion<BtnPotion1>(bar, "icons/potion_red", 2, Colour::Rgb(0xff8f86)),
                             AddPotion<BtnPotion2>(bar, "icons/potion_blue", 1, Colour::Rgb(0x7cc4ff)),
                             AddPotion<BtnPotion3>(bar, "icons/potion_green", 0, Colour::Rgb(0x9be878))};

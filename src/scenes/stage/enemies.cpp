@@ -63,6 +63,7 @@ Image& AddBossGauge(Object& enemy, Vec3 place) {
     fill.colour = HpBar::kStartColour;
     panel.Add<HpBar>().bar = fill;
     panel.Add<GaugeTint>();
+    panel.Add<StaysUnderTopBar>();
     return fill;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect.h"
+#include "scenes/kit/field.h"
+
 namespace game {
 namespace {
 
@@ -24,22 +27,37 @@ Vec2 NumberSlots::Take(Object& number) {
     return mPlaces[slot];
 }
 
+float NumberSlots::Highest() const {
+    return std::max_element(mPlaces.begin(), mPlaces.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; })->y;
+}
+
 void FloatingNumber::OnCreate() {
-    mSlot = mSlots->Take(object());
-    Pose();
+    mHome = mSlots->Take(object());
+    KeepUnderTopBar();
+}
+
+// Again at every frame, since whoever shows a number may still scale it. All the numbers of a kind are lowered alike,
+// by as much as the highest place needs, so that they still keep out of each other's way.
+void FloatingNumber::KeepUnderTopBar() {
+    // A number is highest at the end of its drift.
+    mSlot = {mHome.x, mSlots->Highest()};
+    Pose(kLifeSeconds);
+    const float above = mCard->Find<Rect>()->WorldBox().max.y - TopBarFloor();
+    mSlot = mHome - Vec2(0, std::max(above, 0.f) / object().WorldPose().yAxis.y);
+    Pose(mAge);
 }
 
 void FloatingNumber::OnUpdate() {
     mAge += Time::Delta();
     if (mAge >= kLifeSeconds) return object().Destroy();
-    Pose();
+    KeepUnderTopBar();
 }
 
-void FloatingNumber::Pose() const {
-    const float sprung = Eased(Ease::OutBack, mAge / kSpringSeconds);
-    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * mAge), 0});
+void FloatingNumber::Pose(float age) const {
+    const float sprung = Eased(Ease::OutBack, age / kSpringSeconds);
+    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * age), 0});
     mCard->SetScale(Lerp(kStartScale, 1.f, sprung) / kPictureUnitsPerWorldUnit);
-    mCard->opacity = Clamp01((kLifeSeconds - mAge) / kFadeSeconds);
+    mCard->opacity = Clamp01((kLifeSeconds - age) / kFadeSeconds);
 }
 
 }  // namespace game

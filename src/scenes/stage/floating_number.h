@@ -13,6 +13,8 @@ public:
 
     /// The first place that is free, or else the next in turn.
     Vec2 Take(Object& number);
+    /// The height of the highest place.
+    float Highest() const;
 
 private:
     std::vector<Vec2> mPlaces;
@@ -21,7 +23,8 @@ private:
     std::size_t mTurn = 0;
 };
 
-/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object.
+/// Springs a card out to its slot, lets it drift up and fade, and then removes its own object. Where the highest place
+/// would carry a number into the top bar, every place is lowered, so that each fades out below the bar.
 class FloatingNumber : public Component {
 public:
     FloatingNumber(Object& card, std::shared_ptr<NumberSlots> slots) : mCard(card), mSlots(std::move(slots)) {}
@@ -29,10 +32,13 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Pose() const;
+    void Pose(float age) const;
+    void KeepUnderTopBar();
 
     Ref<Object> mCard;
     std::shared_ptr<NumberSlots> mSlots;
+    /// The place that it took, and where it goes after lowering.
+    Vec2 mHome{};
     Vec2 mSlot{};
     float mAge = 0;
 };

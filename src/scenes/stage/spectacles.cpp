@@ -104,8 +104,8 @@ void AddBurningBar(Object& fever) {
         .Add<ParticleEmitter>(Flames({1720, 0}, 52, 130));
 }
 
-void AddFeverCry(Object& fever) {
-    Object& cry = fever.AddChild("Cry", {-1.75f, 3.1f, 0});
+void AddFeverCry(Object& fever, Vec3 place) {
+    Object& cry = fever.AddChild("Cry", place);
     cry.Rotate({0, 0, 6});
     cry.Add<PopIn>(3);
     Object& beat = cry.AddChild("Beat");
@@ -118,13 +118,13 @@ void AddFeverCry(Object& fever) {
 
 }  // namespace
 
-Object& AddFeverSpectacle(Object& scene, Vec3 heroFeet) {
+Object& AddFeverSpectacle(Object& scene, Vec3 heroFeet, Vec3 cry) {
     Object& fever = scene.AddChild("Fever");
     fever.Hide();
     AddBlazingSky(fever, heroFeet);
     fever.AddChild("Aura", heroFeet + Vec3(0, 1, 0.01f)).Add<ParticleEmitter>(Flames({2.2f, 1.6f}, 1.2f, 36));
     AddBurningBar(fever);
-    AddFeverCry(fever);
+    AddFeverCry(fever, cry);
     return fever;
 }
 

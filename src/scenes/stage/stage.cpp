@@ -76,7 +76,7 @@ Stage AddStage(Object& scene, const StageOptions& options) {
     AddLevelPlate(hud, player);
     AddCounters(hud, player);
     Object& bar = AddImage(hud, Place::BottomStrip(0, kBarHeight), "ui/bar").object();
-    AddBoosts(scene, bar, player);
+    AddBoosts(scene, bar, player, options.feverCry);
 
     const Stage stage{.scene = scene,
                       .world = root.object,

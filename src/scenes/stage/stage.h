@@ -20,6 +20,10 @@ constexpr float DepthAt(float feetY) {
     return feetY - kHeroFeet.y;
 }
 
+/// Where the fever's cry stands on most stages: between the hero and its target, below the top bar and the duel's name
+/// plates and versus mark.
+inline constexpr Vec3 kFeverCry{-1.1f, 0.75f, 0};
+
 struct StageOptions {
     /// The backdrop, such as "places/meadow".
     std::string_view place;
@@ -28,6 +32,8 @@ struct StageOptions {
     Vec3 heroFeet = kHeroFeet;
     /// The size of the floating gold numbers.
     float goldScale = 1;
+    /// Where the fever's cry stands, clear of the display and of the numbers that the stage floats over its field.
+    Vec3 feverCry = kFeverCry;
 };
 
 /// What every stage has, for its builders to add to.
