@@ -143,6 +143,8 @@ TEST(Settings, EveryScreenFitsInEveryLanguage) {
                                            "Hide",
                                            "Option.ButtonDown(3)",
                                            "SavedGames.New",
+                                           "Option.ButtonDown(3)",
+                                           "SavedGames.Cancel",
                                            "Option.ButtonDown(4)",
                                            "SavedGames.Cancel",
                                            "Hide",
