@@ -12,8 +12,11 @@ namespace {
 /// The flat top of a raised button: its rim is thicker below.
 constexpr Insets kFace{.left = 10, .top = 3, .right = 10, .bottom = 9};
 constexpr float kLargestCaption = 30;
-/// What a caption keeps clear of the button's sides and of its icon, so that a long one shrinks before it touches.
+/// What a caption keeps clear of its icon and of the sides of a menu button, so that a long one shrinks before it
+/// touches. Beside the outline and rounded corners of a wide button the same room looks less, so it keeps a little
+/// more.
 constexpr float kCaptionMargin = 10;
+constexpr float kCaptionSide = 14;
 constexpr float kIconIndent = 2;
 
 float HeightOf(const Button& button) {
@@ -56,11 +59,11 @@ Button& AddRoundButton(Object& parent, const Place& place, Press press) {
 
 Text& AddCaption(Button& button, std::string_view icon) {
     const float height = HeightOf(button);
-    Insets insets = kFace;
+    Insets insets{.left = kCaptionSide, .top = kFace.top, .right = kCaptionSide, .bottom = kFace.bottom};
     if (!icon.empty()) {
         const float iconSize = height * 0.68f;
         AddImage(button.object(), Place::At(Anchor::Left, {kFace.left + kIconIndent, 3}, Vec2(iconSize)), icon);
-        insets.left += kIconIndent + iconSize + kCaptionMargin;
+        insets.left = kFace.left + kIconIndent + iconSize + kCaptionMargin;
     }
     return AddLabel(button.object(), Place::Fill(insets),
                     OnColour(std::min(height * 0.42f, kLargestCaption)).ShrinkingTo(0.5f));
