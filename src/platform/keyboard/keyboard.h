@@ -18,11 +18,11 @@ struct FieldLook {
     engine::Colour ink = engine::Colour::Rgb(0x26222e);
     /// Small enough, when shrunk, for the longest text.
     engine::TextStyle style{.size = 38, .minScale = 0.3f, .align = engine::Align::Left};
-    /// From the top of the screen. The game's windows begin below it, so that it covers none of them.
+    /// From the top of the screen to the top of the field.
     float top = 70;
     engine::Vec2 size{900, 84};
     /// Between the edge of the field and its text.
-    engine::Insets padding{24, 8, 24, 8};
+    engine::Insets padding{20, 4, 20, 4};
 };
 
 /// What the player types into one opening of the keyboard.
