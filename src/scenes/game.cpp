@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "platform/share/local_share_sheet.h"
 #include "save/record_layout.h"
+#include "scenes/kit/window.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/modes/boss_scene.h"
 #include "scenes/modes/duel_scene.h"
@@ -51,6 +52,7 @@ void Launch(World& world, const LaunchOptions& options) {
     InstallLocalAdverts();
     InstallLocalGameServices();
     platform::CurrentDevice().Install<platform::LocalShareSheet>();
+    platform::CurrentDevice().keyboard().SetLook(TypingFieldLook());
     AddScenes(world);
     world.OpenScene(SceneName::Main);
 }

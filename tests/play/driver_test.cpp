@@ -1,4 +1,6 @@
+#include "engine/draw/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
 #include "platform/keyboard/keyboard.h"
@@ -99,6 +101,47 @@ TEST_F(DriverTest, LoggedErrorsAreProblemsUntilTaken) {
     Log::Error("Broken");
     EXPECT_THAT(game.Problems(), ElementsAre("Broken"));
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Broken"));
+}
+
+/// Buttons of 240 by 60 in a column, each with a caption that says what is wrong with it, if anything.
+class Captions : public Test {
+protected:
+    Captions() {
+        game.world().AddScene("Captions", [this](Object& root) { canvas = &AddCanvas(root, "Canvas"); });
+        game.world().OpenScene("Captions");
+    }
+
+    Object& AddCaptioned(const std::string& name, const Place& caption, std::string text) {
+        Object& button =
+            AddElement(*canvas, name, Place::At(Anchor::Top, {0, -20 - 70.f * canvas->ChildCount()}, kSize));
+        button.Add<Button>().name = name;
+        AddElement(button, "Label", caption).Add<Text>(TextStyle{.size = 30, .minScale = 0.3f}, std::move(text));
+        return button;
+    }
+
+    static void AddIcon(Object& button, const Place& place) {
+        AddElement(button, "Icon", place).Add<Image>(LoadSprite("icons/gold"));
+    }
+
+    static constexpr Vec2 kSize{240, 60};
+    static constexpr float kIcon = 40;
+    Object* canvas = nullptr;
+    Game game = Veteran();
+};
+
+TEST_F(Captions, ProblemsNameOnlyThoseThatTouchTheButtonsSideOrAnIconBesideThem) {
+    AddIcon(AddCaptioned("Roomy", Place::Fill({.left = 10 + kIcon + 10, .right = 10}), "Buy"),
+            Place::At(Anchor::Left, {10, 0}, Vec2(kIcon)));
+    AddCaptioned("Wall to wall", Place::Fill({.left = 3, .right = 3}), "A very long caption for this");
+    AddIcon(AddCaptioned("Hugging", Place::Fill({.left = 10 + kIcon + 2, .right = 10}), "Achievements galore"),
+            Place::At(Anchor::Left, {10, 0}, Vec2(kIcon)));
+    // Neither an icon above the caption nor a count that stands out of the button's corner is a fault.
+    AddIcon(AddCaptioned("Menu", Place::BottomStrip(0, 22, 10), "Quests"), Place::At(Anchor::Top, {}, Vec2(kIcon)));
+    AddCaptioned("Corner", Place::At(Anchor::BottomRight, {14, 0}, {40, 30}), "99");
+    game.Frames(1);
+
+    EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("nearer than 8 to the side of Wall to wall"),
+                                             HasSubstr("nearer than 8 to the icon \"icons/gold\" of Hugging")));
 }
 
 TEST(Driver, ARestartSavesButAKillDoesNot) {

@@ -254,6 +254,21 @@ TEST(Tutorial, EveryPanelFitsAndEveryFingerHitsInEachLanguageAndShape) {
     }
 }
 
+TEST(Tutorial, APanelOffersATapToGoOnOnlyWhereATapIsWhatItWaitsFor) {
+    struct Case {
+        int start;
+        const char* says;
+        bool offersTap;
+    };
+    for (const Case& step :
+         {Case{PresentMagician, "My spells go through", true}, Case{OfferMagician, "Tap Recruit!", false}}) {
+        Game game = Pupil(step.start);
+        game.Wait(0.6);
+        EXPECT_TRUE(game.Shows(step.says)) << step.start;
+        EXPECT_EQ(game.Shows("Tap to continue"), step.offersTap) << step.start;
+    }
+}
+
 TEST(Tutorial, TheFingerLeadsAWandererBack) {
     Game game = Pupil(AwaitWeapon, {.set = {{"gold", 1950}}});
     const auto findsTheWay = [&](int step) {

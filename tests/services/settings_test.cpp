@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/languages/local_pictures.h"
+#include "engine/ui/rect.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "services/coupons/coupon_controllor.h"
@@ -144,6 +145,8 @@ TEST(Settings, EveryScreenFitsInEveryLanguage) {
                                            "Hide",
                                            "Option.ButtonDown(3)",
                                            "SavedGames.New",
+                                           "Option.ButtonDown(3)",
+                                           "SavedGames.Cancel",
                                            "Option.ButtonDown(4)",
                                            "SavedGames.Cancel",
                                            "Hide",
@@ -161,6 +164,47 @@ TEST(Settings, EveryScreenFitsInEveryLanguage) {
         }
         game.Back();
         EXPECT_THAT(game.Problems(), IsEmpty()) << "the exit popup in language " << language;
+    }
+}
+
+/// Where shown pictures of a name lie, in canvas units; within the text field or outside it.
+std::vector<Box> PicturesNamed(const Game& game, std::string_view picture, bool inTheField) {
+    std::vector<Box> boxes;
+    for (const Ref<Image>& image : game.FindAll<Image>()) {
+        const bool inField = image->object().Path().find("/Keyboard/") != std::string::npos;
+        if (image->IsShown() && image->sprite && image->sprite->name == picture && inField == inTheField) {
+            boxes.push_back(image->object().Find<Rect>()->WorldBox());
+        }
+    }
+    return boxes;
+}
+
+TEST(Settings, TheTextFieldIsAnInputLineClearOfTheTitleAndCloseButtonOfTheWindowThatAsks) {
+    const std::vector<std::vector<std::string>> askers = {
+        {"Show(CouponControllor)", "CouponControllor.ButtonDown"},
+        {"BtnPvp.ButtonDown", "IdInputPopupWindow.ButtonDown"},
+    };
+    for (const Vec2& size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+        for (const std::vector<std::string>& presses : askers) {
+            Game game = Veteran({.set = {{"rebirth", 1}, {"level", 7}}, .size = size});
+            game.Wait(1.1);
+            for (const std::string& press : presses) game.Press(press);
+            game.Wait(0.5);
+            SCOPED_TRACE(fmt::format("{} at width {}", presses.back(), size.x));
+
+            const std::vector<Box> field = PicturesNamed(game, "ui/field", true);
+            ASSERT_EQ(field.size(), 1);
+            std::vector<Box> needed = PicturesNamed(game, "ui/ribbon", false);
+            const std::vector<Box> frames = PicturesNamed(game, "ui/window", false);
+            needed.insert(needed.end(), frames.begin(), frames.end());
+            for (const Ref<Button>& button : game.FindAll<Button>()) {
+                if (button->IsShown() && button->name == "Hide")
+                    needed.push_back(button->object().Find<Rect>()->WorldBox());
+            }
+            EXPECT_GE(needed.size(), 3);
+            for (const Box& box : needed) EXPECT_FALSE(field.front().Overlaps(box));
+            game.Type("용사");
+        }
     }
 }
 

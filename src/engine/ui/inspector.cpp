@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/draw/particle_emitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_map.h"
 #include "engine/world.h"
@@ -16,6 +19,8 @@ using Target = TouchMap::Target;
 
 /// Rectangles that are meant to meet may be this many canvas units out through rounding.
 constexpr float kTolerance = 0.5f;
+/// What a label keeps clear of its button's sides and of an icon beside it, in canvas units.
+constexpr float kLabelMargin = 8;
 
 template <class T>
 std::vector<T*> AllShown(World& world) {
@@ -65,14 +70,59 @@ std::string Describe(const Target& target) {
     return fmt::format("{} ({})", target.button->name, target.object->Path());
 }
 
+/// The icons of a button that stand beside a label: pictures within the button that do not lie behind the label, and
+/// that share at least half of its height. An icon above a caption, as on a menu button, is not beside it.
+std::vector<Image*> IconsBeside(const Object& button, const Text& label, const Box& lines) {
+    std::vector<Image*> icons;
+    for (const Ref<Image>& image : button.FindAllInChildren<Image>()) {
+        const Object& holder = image->object();
+        if (!image->IsShown() || !image->sprite || label.object().IsWithin(holder) || holder.IsWithin(label.object())) {
+            continue;
+        }
+        const Ref<Rect> rect = holder.Find<Rect>();
+        if (!rect) continue;
+        const Box box = rect->WorldBox();
+        const bool behind = box.Contains(lines.min) && box.Contains(lines.max);
+        const float shared = std::min(box.max.y, lines.max.y) - std::max(box.min.y, lines.min.y);
+        const bool level = shared >= lines.Size().y / 2;
+        if (!behind && level) icons.push_back(image.Get());
+    }
+    return icons;
+}
+
+/// Where the caption of a button comes closer than the margin to the button's sides or to an icon beside it. A label
+/// that is placed to stand out of its button, as a count on its corner, is no caption.
+void CheckMargins(Text& label, const std::function<void(const std::string&)>& report) {
+    const Ref<Button> button = label.object().FindInParents<Button>();
+    const std::optional<Box> local = label.LinesBox();
+    const Ref<Rect> labelRect = label.object().Find<Rect>();
+    const Ref<Rect> buttonRect = button ? button->object().Find<Rect>() : nullptr;
+    if (!buttonRect || !labelRect || !local) return;
+    const Box edge = buttonRect->WorldBox();
+    if (!Encloses(edge, labelRect->WorldBox())) return;
+    const Box lines = label.object().WorldPose().ToWorld(*local);
+    const float margin = kLabelMargin - kTolerance;
+    if (lines.min.x - edge.min.x < margin || edge.max.x - lines.max.x < margin) {
+        report(fmt::format("is nearer than {} to the side of {}", kLabelMargin, button->name));
+    }
+    for (const Image* icon : IconsBeside(button->object(), label, lines)) {
+        const Box box = icon->object().Find<Rect>()->WorldBox();
+        if (std::max(box.min.x - lines.max.x, lines.min.x - box.max.x) < margin) {
+            report(fmt::format("is nearer than {} to the icon \"{}\" of {}", kLabelMargin, icon->sprite->name,
+                               button->name));
+        }
+    }
+}
+
 void CheckLabels(World& world, std::vector<std::string>& problems) {
     for (Text* label : AllShown<Text>(world)) {
-        const auto report = [&](const char* fault) {
+        const auto report = [&](const std::string& fault) {
             problems.push_back(fmt::format("label \"{}\" ({}) {}", label->Plain(), label->object().Path(), fault));
         };
         if (label->Overflows()) report("overflows its box");
         if (label->LacksGlyph()) report("lacks a glyph");
         if (label->Plain() == "NULL") report("has no text of its own");
+        CheckMargins(*label, report);
     }
 }
 

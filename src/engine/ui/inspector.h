@@ -25,8 +25,9 @@ void ScrollIntoView(const Button& button);
 /// The button that a touch at this window pixel would land on; empty if there is none.
 Ref<Button> ButtonAt(World& world, Vec2 pixel);
 
-/// One line for each fault in what is shown: a label that overflows its box, lacks a glyph or reads "NULL"; a missing
-/// picture; a button outside any scroll view that is off the screen or overlaps another.
+/// One line for each fault in what is shown: a label that overflows its box, lacks a glyph or reads "NULL", or comes
+/// closer than a margin to the sides of its button or to an icon beside it; a missing picture; a button outside any
+/// scroll view that is off the screen or overlaps another.
 std::vector<std::string> Problems(World& world);
 
 }  // namespace Inspector

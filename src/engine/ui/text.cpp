@@ -25,6 +25,12 @@ bool Text::LacksGlyph() {
     return layout && layout->lacksGlyph;
 }
 
+std::optional<Box> Text::LinesBox() {
+    const TextLayout* layout = LayOut();
+    if (!layout || layout->glyphs.empty()) return std::nullopt;
+    return layout->bounds;
+}
+
 void Text::Draw(Painter& painter) {
     if (colour.a > 0 && LayOut()) mBlock->Draw(painter, colour);
 }

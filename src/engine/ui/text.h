@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/draw/graphic.h"
 #include "engine/text/text_style.h"
 
@@ -28,6 +30,8 @@ public:
     /// It does not fit its rectangle even at its smallest.
     bool Overflows();
     bool LacksGlyph();
+    /// Around all its lines, in its object's units; empty while there is nothing to lay out.
+    std::optional<Box> LinesBox();
 
     void Draw(Painter& painter) override;
 

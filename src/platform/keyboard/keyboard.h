@@ -5,8 +5,25 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text_style.h"
 
 namespace platform {
+
+/// How the field is drawn, so that it can match the game around it.
+struct FieldLook {
+    /// Stretched behind the text, tinted with the paper's colour; without one the field is a plain strip with a border.
+    engine::Sprite plate;
+    engine::Colour paper = engine::Colour::Rgb(0xfbfaf5);
+    engine::Colour ink = engine::Colour::Rgb(0x26222e);
+    /// Small enough, when shrunk, for the longest text.
+    engine::TextStyle style{.size = 38, .minScale = 0.3f, .align = engine::Align::Left};
+    /// From the top of the screen to the top of the field.
+    float top = 70;
+    engine::Vec2 size{900, 84};
+    /// Between the edge of the field and its text.
+    engine::Insets padding{20, 4, 20, 4};
+};
 
 /// What the player types into one opening of the keyboard.
 struct TextEntry {
@@ -25,6 +42,8 @@ public:
     /// do the back key and a change of scene.
     [[nodiscard]] std::shared_ptr<const TextEntry> Open(std::string text);
     bool IsOpen() const { return !mEntry.expired(); }
+    /// For the fields opened from now on.
+    void SetLook(FieldLook look) { mLook = std::move(look); }
 
     // For whatever has the keys. They do nothing unless it is open.
 
@@ -41,6 +60,7 @@ public:
 private:
     friend class TextField;
 
+    FieldLook mLook;
     std::weak_ptr<TextEntry> mEntry;
     std::string mComposition;
     engine::Box mFieldBox;

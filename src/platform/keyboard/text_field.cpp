@@ -12,15 +12,8 @@ using namespace engine;
 
 constexpr int kAboveTheGame = 30000;
 constexpr Colour kShade = kBlack.WithAlpha(0.55f);
-constexpr Colour kInk = Colour::Rgb(0x26222e);
-constexpr Colour kPaper = Colour::Rgb(0xfbfaf5);
-/// Near the top, where a phone's keys do not cover it.
-constexpr Vec2 kFieldOffset{0, -70};
-constexpr Vec2 kFieldSize{900, 84};
+/// Of a field without a picture of its own.
 constexpr float kBorder = 4;
-constexpr Insets kPadding{20, 4, 20, 4};
-/// Small enough, when shrunk, for the longest text.
-constexpr TextStyle kStyle{.size = 38, .minScale = 0.3f, .align = Align::Left};
 constexpr const char* kCaret = "|";
 
 Object& AddPlate(Object& parent, std::string name, const Place& place, Colour colour) {
@@ -52,10 +45,19 @@ void TextField::Build() {
         if (IsCurrent()) mKeyboard.Confirm();
     });
 
-    Object& border = AddPlate(canvas, "Border", Place::At(Anchor::Top, kFieldOffset, kFieldSize), kInk);
-    Object& paper = AddPlate(border, "Paper", Place::Fill(Insets::All(kBorder)), kPaper);
-    mLabel = AddElement(paper, "Label", Place::Fill(kPadding)).Add<Text>(kStyle);
-    mLabel->colour = kInk;
+    // Near the top, where a phone's keys do not cover it.
+    const FieldLook& look = mKeyboard.mLook;
+    const Place place = Place::At(Anchor::Top, {0, -look.top}, look.size);
+    Object* paper = nullptr;
+    if (look.plate) {
+        paper = &AddPlate(canvas, "Field", place, look.paper);
+        paper->Find<Image>()->sprite = look.plate;
+    } else {
+        Object& border = AddPlate(canvas, "Border", place, look.ink);
+        paper = &AddPlate(border, "Paper", Place::Fill(Insets::All(kBorder)), look.paper);
+    }
+    mLabel = AddElement(*paper, "Label", Place::Fill(look.padding)).Add<Text>(look.style);
+    mLabel->colour = look.ink;
 }
 
 void TextField::OnUpdate() {

@@ -12,6 +12,12 @@ namespace {
 /// The flat top of a raised button: its rim is thicker below.
 constexpr Insets kFace{.left = 10, .top = 3, .right = 10, .bottom = 9};
 constexpr float kLargestCaption = 30;
+/// What a caption keeps clear of its icon and of the sides of a menu button, so that a long one shrinks before it
+/// touches. Beside the outline and rounded corners of a wide button the same room looks less, so it keeps a little
+/// more.
+constexpr float kCaptionMargin = 10;
+constexpr float kCaptionSide = 14;
+constexpr float kIconIndent = 2;
 
 float HeightOf(const Button& button) {
     return button.object().Find<Rect>()->Size().y;
@@ -53,11 +59,11 @@ Button& AddRoundButton(Object& parent, const Place& place, Press press) {
 
 Text& AddCaption(Button& button, std::string_view icon) {
     const float height = HeightOf(button);
-    Insets insets = kFace;
+    Insets insets{.left = kCaptionSide, .top = kFace.top, .right = kCaptionSide, .bottom = kFace.bottom};
     if (!icon.empty()) {
         const float iconSize = height * 0.68f;
-        AddImage(button.object(), Place::At(Anchor::Left, {kFace.left + 2, 3}, Vec2(iconSize)), icon);
-        insets.left += iconSize + 4;
+        AddImage(button.object(), Place::At(Anchor::Left, {kFace.left + kIconIndent, 3}, Vec2(iconSize)), icon);
+        insets.left = kFace.left + kIconIndent + iconSize + kCaptionMargin;
     }
     return AddLabel(button.object(), Place::Fill(insets),
                     OnColour(std::min(height * 0.42f, kLargestCaption)).ShrinkingTo(0.5f));
@@ -79,7 +85,8 @@ Button& AddMenuButton(Object& parent, const Place& place, Tone tone, std::string
     Button& button = AddButton(parent, place, tone, std::move(press));
     const float height = HeightOf(button);
     AddImage(button.object(), Place::At(Anchor::Top, {0, -height * 0.07f}, Vec2(height * 0.64f)), icon);
-    AddLabel(button.object(), Place::BottomStrip(3, height * 0.3f, 4), OnColour(height * 0.21f), textId);
+    AddLabel(button.object(), Place::BottomStrip(3, height * 0.3f, kCaptionMargin),
+             OnColour(height * 0.21f).ShrinkingTo(0.5f), textId);
     return button;
 }
 

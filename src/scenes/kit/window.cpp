@@ -71,4 +71,14 @@ Notice AddNotice(Object& parent, std::string name, int textId, std::string_view 
     return notice;
 }
 
+platform::FieldLook TypingFieldLook() {
+    return {.plate = LoadSprite("ui/field"),
+            .paper = kParchment,
+            .ink = kInk,
+            .style = OnParchment(32).Left().ShrinkingTo(0.3f).style,
+            .top = 16,
+            .size = {900, 72},
+            .padding = {24, 6, 24, 6}};
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/keyboard/keyboard.h"
 #include "scenes/kit/button.h"
 
 namespace game {
@@ -40,5 +41,9 @@ Notice AddNotice(Object& parent, std::string name, int textId, std::string_view 
 
 /// A hidden layer that dims and blocks all that is behind it, for a screen that is no window.
 Object& AddModalLayer(Object& parent, std::string name);
+
+/// The field in which the player types, drawn as a window's input line. It lies above every window that asks for text,
+/// clear of their titles and close buttons.
+platform::FieldLook TypingFieldLook();
 
 }  // namespace game

@@ -112,10 +112,11 @@ void AddStanding(Object& parent, const Place& place) {
 
 void AddRating(const MainStage& stage) {
     Object& badge = AddElement(stage.hud, "Rating", Place::At(Anchor::TopRight, {-122, -80}, {92, 104}));
-    PvpSymbolSelect& emblem = AddEmblem(badge, Place::TopStrip(0, 92));
+    // The caption sits below the emblem and inside the badge's sides, so that it touches neither.
+    PvpSymbolSelect& emblem = AddEmblem(badge, Place::At(Anchor::Top, {}, {80, 80}));
     // This one keeps the plain ground, since it is still on show when a season ends.
     emblem.backImage = nullptr;
-    AddLabel(badge, Place::BottomStrip(3, 30), OnColour(21), TextId::RatingButton);
+    AddLabel(badge, Place::BottomStrip(2, 28, 8), OnColour(21), TextId::RatingButton);
     MakeButton(badge, Calls(emblem, "ButtonDown", &PvpSymbolSelect::ButtonDown));
 
     emblem.popUp = AddTiersWindow(stage.windows);

@@ -20,7 +20,9 @@ struct Token {
 struct Speech {
     /// Over the middle of the field, or over the right end of the shop's shelf. Neither covers a control in question.
     enum class Where { Field, Shop };
-    enum class LeftBy { Tap, Goal };
+    /// A tap anywhere, a goal reached elsewhere, or the press of the button that the panel names. Only the first
+    /// offers a tap to go on: the others say what to do.
+    enum class LeftBy { Tap, Goal, Press };
 
     int textId;
     Where where;

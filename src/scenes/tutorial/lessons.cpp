@@ -12,6 +12,7 @@ namespace {
 constexpr auto kField = Speech::Where::Field;
 constexpr auto kShop = Speech::Where::Shop;
 constexpr auto kGoal = Speech::LeftBy::Goal;
+constexpr auto kPress = Speech::LeftBy::Press;
 
 /// A control of the stage, or the way out of the shop while that hides it.
 Subjects OnStage(const TutorialControls& controls, const Subject& subject) {
@@ -56,7 +57,7 @@ std::vector<Speech> Speeches(const TutorialControls& controls) {
          {{"heroes/stal_dog/portrait"}, {"icons/egg"}},
          {{controls.Tab(1), controls.Tab(2)}}},
         {TextId::GuideHerself, kShop, {{"heroes/magician/bullet"}}, {controls.Magician().object()}},
-        {TextId::GuideFreeHire, kShop, {{"icons/gift"}}, WayToHire(controls)},
+        {TextId::GuideFreeHire, kShop, {{"icons/gift"}}, WayToHire(controls), kPress},
 
         {TextId::GuideTrain, kField, {{"icons/clock"}, {"icons/attack"}, {"icons/gear"}}},
         {TextId::GuideRaiders, kField, {{"enemies/sub_boss/head"}, {"enemies/main_boss/head"}}},
