@@ -5,6 +5,10 @@ namespace {
 
 constexpr float kPadlockWidth = 46;
 constexpr float kGap = 4;
+constexpr float kGemInset = 8;
+constexpr float kGemSize = 32;
+/// What keeps the price clear of the gem and of the button's side.
+constexpr float kCaptionMargin = 10;
 
 /// Narrows a card's button to a padlock for as long as it is shown.
 class Padlock : public Component {
@@ -44,8 +48,9 @@ DeradOffer& AddDeradOffer(Object& parent, const Place& place, std::int64_t price
     offer.tooDearLook = LookOf(Tone::Grey);
     offer.button = AddButton(offer.object(), Place::Fill(), Tone::Green, Calls(offer, "Buy", &DeradOffer::Buy));
     Object& face = offer.button->object();
-    AddImage(face, Place::At(Anchor::Left, {8, 3}, {32, 32}), "icons/derad");
-    offer.priceText = AddLabel(face, Place::Fill({40, 3, 8, 9}), OnColour(24));
+    AddImage(face, Place::At(Anchor::Left, {kGemInset, 3}, {kGemSize, kGemSize}), "icons/derad");
+    offer.priceText = AddLabel(face, Place::Fill({kGemInset + kGemSize + kCaptionMargin, 3, kCaptionMargin, 9}),
+                               OnColour(24).ShrinkingTo(0.5f));
     return offer;
 }
 
