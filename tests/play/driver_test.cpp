@@ -138,6 +138,14 @@ TEST_F(Captions, ProblemsNameOnlyThoseThatTouchTheButtonsSideOrAnIconBesideThem)
     // Neither an icon above the caption nor a count that stands out of the button's corner is a fault.
     AddIcon(AddCaptioned("Menu", Place::BottomStrip(0, 22, 10), "Quests"), Place::At(Anchor::Top, {}, Vec2(kIcon)));
     AddCaptioned("Corner", Place::At(Anchor::BottomRight, {14, 0}, {40, 30}), "99");
+    // Nor is an icon under a panel that holds the caption, as a countdown over a mode's icon.
+    Object& shaded =
+        AddElement(*canvas, "Shaded", Place::At(Anchor::Top, {0, -20 - 70.f * canvas->ChildCount()}, kSize));
+    shaded.Add<Button>().name = "Shaded";
+    AddIcon(shaded, Place::Centred(Vec2(kIcon)));
+    Object& shade = AddElement(shaded, "Shade", Place::Fill());
+    shade.Add<Image>(LoadSprite("ui/tile"));
+    AddElement(shade, "Label", Place::Fill({.left = 10, .right = 10})).Add<Text>(TextStyle{.size = 30}, "19:59");
     game.Frames(1);
 
     EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("nearer than 8 to the side of Wall to wall"),

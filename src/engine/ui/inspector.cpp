@@ -70,11 +70,12 @@ std::string Describe(const Target& target) {
     return fmt::format("{} ({})", target.button->name, target.object->Path());
 }
 
-/// The icons of a button that stand beside a label: pictures within the button that do not lie behind the label, and
-/// that share at least half of its height. An icon above a caption, as on a menu button, is not beside it.
-std::vector<Image*> IconsBeside(const Object& button, const Text& label, const Box& lines) {
+/// The icons that stand beside a label: pictures that share its holder, do not lie behind it, and share at least half
+/// of its height. An icon above a caption, as on a menu button, is not beside it; nor is one under a panel that holds
+/// the label, as a mode's icon under its countdown.
+std::vector<Image*> IconsBeside(const Text& label, const Box& lines) {
     std::vector<Image*> icons;
-    for (const Ref<Image>& image : button.FindAllInChildren<Image>()) {
+    for (const Ref<Image>& image : label.object().parent()->FindAllInChildren<Image>()) {
         const Object& holder = image->object();
         if (!image->IsShown() || !image->sprite || label.object().IsWithin(holder) || holder.IsWithin(label.object())) {
             continue;
@@ -105,7 +106,7 @@ void CheckMargins(Text& label, const std::function<void(const std::string&)>& re
     if (lines.min.x - edge.min.x < margin || edge.max.x - lines.max.x < margin) {
         report(fmt::format("is nearer than {} to the side of {}", kLabelMargin, button->name));
     }
-    for (const Image* icon : IconsBeside(button->object(), label, lines)) {
+    for (const Image* icon : IconsBeside(label, lines)) {
         const Box box = icon->object().Find<Rect>()->WorldBox();
         if (std::max(box.min.x - lines.max.x, lines.min.x - box.max.x) < margin) {
             report(fmt::format("is nearer than {} to the icon \"{}\" of {}", kLabelMargin, icon->sprite->name,
