@@ -54,17 +54,6 @@ int Fill(const Stock& stock, std::int64_t num) {
     return added;
 }
 
-/// Whether each dragon, added in turn, finds room in its kind, as PayDragon finds it.
-std::vector<bool> RoomForDragons(const PlayerFields& record, const std::vector<int>& dragons) {
-    std::vector<int> counts = record.dragonList;
-    std::vector<bool> room;
-    for (const int dragon : dragons) {
-        room.push_back(counts.at(dragon) < kDragonLimit);
-        if (room.back()) ++counts.at(dragon);
-    }
-    return room;
-}
-
 void AddCurrency(std::int64_t& amount, std::int64_t num) {
     amount = std::clamp<std::int64_t>(SaturatingAdd(amount, num), 0, kCurrencyCap);
 }
@@ -91,14 +80,29 @@ void GiveBack(PlayerFields& record, const Prize& cost) {
     }
 }
 
-/// Adds the dragon, or gives back what it cost if its kind is full.
-void PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
+/// Adds the dragon, or gives back what it cost if its kind is full. False in that case.
+bool PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
     int& count = record.dragonList.at(dragon);
-    if (count < kDragonLimit) {
-        ++count;
-    } else {
+    if (count >= kDragonLimit) {
         GiveBack(record, cost);
+        return false;
     }
+    ++count;
+    return true;
+}
+
+/// Pays a prize, and returns it as paid: the eggs that fitted, and PetId::None for each dragon whose kind was full.
+Prize Pay(PlayerFields& record, const Prize& prize, const Prize& dragonCost) {
+    Prize paid = prize;
+    Increase(record.exp, prize.exp);
+    Earn(record, ItemKind::Gold, prize.gold);
+    Earn(record, ItemKind::Derad, prize.derad);
+    paid.eggs = Fill(StockOf(record, ItemKind::DragonEgg, 0), prize.eggs);
+    for (int& dragon : paid.dragons) {
+        if (!PayDragon(record, dragon, dragonCost)) dragon = PetId::None;
+    }
+    if (prize.takeBackGear) TakeBackWeaponsAndShields(record);
+    return paid;
 }
 
 }  // namespace
@@ -140,25 +144,10 @@ void DataManager::UseItem(ItemKind kind, int idx, int num) {
 }
 
 Prize PromisePrize(const Prize& prize, const Prize& dragonCost) {
-    Record().owed = [prize, dragonCost](PlayerFields& record) {
-        Increase(record.exp, prize.exp);
-        Earn(record, ItemKind::Gold, prize.gold);
-        Earn(record, ItemKind::Derad, prize.derad);
-        Fill(StockOf(record, ItemKind::DragonEgg, 0), prize.eggs);
-        for (const int dragon : prize.dragons) {
-            PayDragon(record, dragon, dragonCost);
-        }
-        if (prize.takeBackGear) TakeBackWeaponsAndShields(record);
-    };
-
-    Prize paid = prize;
-    int eggs = Record().dragonEggNum;
-    paid.eggs = Fill({&eggs}, prize.eggs);
-    const std::vector<bool> room = RoomForDragons(Record(), prize.dragons);
-    for (std::size_t i = 0; i < room.size(); ++i) {
-        if (!room[i]) paid.dragons[i] = PetId::None;
-    }
-    return paid;
+    Record().owed = [prize, dragonCost](PlayerFields& record) { Pay(record, prize, dragonCost); };
+    // What it would pay now, found by paying a copy.
+    PlayerFields preview = Record();
+    return Pay(preview, prize, dragonCost);
 }
 
 bool PayPromisedPrize() {
