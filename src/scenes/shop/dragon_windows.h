@@ -9,9 +9,6 @@ class DragonEggHatchWindow;
 class DragonPackPopupWindow;
 class PetShopContentSpawn;
 
-/// The colour behind each dragon, by PetId: that of its element, as on its card.
-std::vector<Colour> DragonTiles();
-
 DragonEggHatchWindow& AddHatchWindow(const ShopFrame& frame, PetShopContentSpawn& pets);
 /// It still needs its hatch window.
 DragonEggEvolveWindow& AddEvolveWindow(const ShopFrame& frame, const PetShopContentSpawn& pets);

@@ -58,15 +58,15 @@ void AddNursery(const ShopFrame& frame, PetShopContentSpawn& pets, BillBoardMana
     AddDeradOffer(tile, Place::BottomStrip(3, 56, 3), kPackPrice).grant = [pack = Ref(pack)] { pack->Show(); };
 }
 
-}  // namespace
-
+/// The colour behind each dragon, by PetId: that of its element (ember, golden, herb, crystal), as on its card.
 std::vector<Colour> DragonTiles() {
-    // Ember, golden, herb and crystal.
     static constexpr std::array kElements{kPeachTile, kSkyTile, kMintTile, kLilacTile};
     std::vector<Colour> tiles;
     for (int dragon = 0; dragon < kDragonCount; ++dragon) tiles.push_back(kElements.at(dragon % kDragonKinds));
     return tiles;
 }
+
+}  // namespace
 
 void AddPetView(const ShopFrame& frame, BillBoardManager& billBoards) {
     Object& view = AddView(frame, StoreTypeSv::Pet);
