@@ -75,7 +75,7 @@ void VideoAdsManager::GetFreeDerad() {
 void VideoAdsManager::PellhamFreeDerad() {
     if (Record().pellhamLink != 0) return;
     // Only a visit to a page that was opened is paid.
-    if (!OpenNamedLink("partnerGame")) return;
+    if (!OpenNamedLink(kPartnerGameLink)) return;
     Record().pellhamLink = 1;
     mPellhamOwed = true;
     After(kPellhamDelay, &VideoAdsManager::GetPellhamFreeDerad);

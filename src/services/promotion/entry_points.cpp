@@ -10,11 +10,10 @@ namespace game {
 namespace {
 
 constexpr float kCheckInterval = 0.5f;
-constexpr const char* kListServerKey = "crossPromotion.baseUrl";
 
 bool HasAddress(PartnerAddress address) {
-    if (address == PartnerAddress::Page) return HasNamedLink("partnerGame");
-    return !platform::CurrentDevice().settings().GetString(kListServerKey).empty();
+    if (address == PartnerAddress::Page) return HasNamedLink(kPartnerGameLink);
+    return !platform::CurrentDevice().settings().GetString(kPromotionServerKey).empty();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// The setting that names the partner list's server.
+inline constexpr const char* kPromotionServerKey = "crossPromotion.baseUrl";
+
 /// Where an offer of other games leads: the partner list's server, or the partner game's page.
 enum class PartnerAddress { List, Page };
 

@@ -3,6 +3,7 @@
 #include "core/hub/data_manager.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "services/promotion/entry_points.h"
 #include "services/promotion/wickbeam_content.h"
 #include "texts/services.h"
 
@@ -19,7 +20,7 @@ constexpr int kLongestLoggedReply = 300;
 void Wickbeam::OnCreate() {
     const platform::Settings& settings = platform::CurrentDevice().settings();
     AppKey = settings.GetString("crossPromotion.appKey");
-    BaseUrl = settings.GetString("crossPromotion.baseUrl");
+    BaseUrl = settings.GetString(kPromotionServerKey);
     BaseIconUrl = settings.GetString("crossPromotion.baseIconUrl");
     GetAndroid_ID();
     object().Hide();

@@ -39,7 +39,7 @@ void ExitPopup::No() {
 }
 
 void ExitPopup::LinkDown() {
-    if (IsGoogle(Hub().storeType) && !OpenNamedLink("partnerGame")) noLinkNotice->Show();
+    if (IsGoogle(Hub().storeType) && !OpenNamedLink(kPartnerGameLink)) noLinkNotice->Show();
 }
 
 }  // namespace game
