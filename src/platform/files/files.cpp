@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/file_faults.h"
 
 namespace platform {
 namespace {
@@ -20,11 +21,33 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// Every file that this layer reads or writes is opened here, so that the faults of a test reach them all.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
+    if (const FileFaults* faults = FileFaults::Current(); faults && faults->Denies(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
+/// Writes what fits, as a full disk lets a write in part and refuses the next.
+ssize_t WriteSome(int file, std::string_view bytes) {
+    FileFaults* faults = FileFaults::Current();
+    const std::size_t room = faults ? faults->Room(bytes.size()) : bytes.size();
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = write(file, bytes.data(), room);
+    if (faults && written > 0) faults->Spend(written);
+    return written;
+}
+
 std::error_code WriteNewFile(const std::string& path, std::string_view bytes, Durability durability) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666));
     if (!file) return LastError();
     while (!bytes.empty()) {
-        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        const ssize_t written = WriteSome(file.Number(), bytes);
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) bytes.remove_prefix(written);
     }
@@ -45,7 +68,7 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(OpenFile(path, O_RDONLY));
     if (!file) return std::nullopt;
     std::string bytes;
     // Only a hint: a file may grow while it is read, and some tell no size.

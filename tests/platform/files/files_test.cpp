@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/files/file_faults.h"
 #include "platform/files/folders.h"
 #include "platform/files/png.h"
 #include "platform/files/temporary_folder.h"
@@ -30,6 +31,28 @@ TEST(Files, WritesIntoADeviceWithoutReplacingIt) {
     std::filesystem::create_symlink("/dev/null", folder.PathOf("sink"));
     EXPECT_FALSE(WriteFileSafely(folder.PathOf("sink"), "gone"));
     EXPECT_EQ(ReadFile(folder.PathOf("sink")), "");
+}
+
+TEST(FileFaults, AFullDiskOrADeniedPlaceLeavesTheOldFileWholeAndSaysWhy) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("saves/file");
+    ASSERT_FALSE(WriteFileSafely(path, "old"));
+    {
+        FileFaults faults;
+        faults.FillDiskAfter(5);
+        EXPECT_EQ(WriteFileSafely(path, "longer than five"), std::errc::no_space_on_device);
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_FALSE(FileExists(path + ".new"));
+        faults.FreeDisk();
+        EXPECT_FALSE(WriteFileSafely(path, "new"));
+
+        faults.Deny(folder.PathOf("saves"));
+        EXPECT_EQ(WriteFileSafely(path, "denied"), std::errc::permission_denied);
+        EXPECT_EQ(ReadFile(path), std::nullopt);
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_FALSE(WriteFileSafely(folder.PathOf("saves-2/file"), "a folder of a like name is no part of it"));
+    }
+    EXPECT_EQ(ReadFile(path), "new");
 }
 
 TEST(Files, TellsPlainNamesFromPaths) {
