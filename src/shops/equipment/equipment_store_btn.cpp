@@ -43,7 +43,7 @@ void EquipmentStoreBtn::Buy() {
             Wear();
             PlaySound(SoundName::btnClick);
         }
-    } else if (!IsLocked() && GetPrice().Pay()) {
+    } else if (PayForOffer()) {
         Purchase();
     }
     Load();
@@ -75,6 +75,11 @@ Price EquipmentStoreBtn::GetPrice() const {
             .amount = mPiece.price,
             .needsMore = mKind.currency == PayMent::Coin,
             .isTutorialWeapon = mKind.item == ItemKind::Weapon};
+}
+
+std::optional<Price> EquipmentStoreBtn::Offer() const {
+    if (IsBought() || IsLocked()) return std::nullopt;
+    return GetPrice();
 }
 
 void EquipmentStoreBtn::ShowLocked() {

@@ -26,8 +26,6 @@ public:
     void Init(bool open, int idx);
     void Load() override;
     void ApplyUI() override;
-    /// By the price last loaded, which is 0 for a row that never was.
-    bool CheckBuyAvailableItem() const override { return GetPrice().CanBePaid(); }
     /// Buys the next piece, or puts on one that is bought.
     void Buy();
 
@@ -41,6 +39,8 @@ private:
     bool IsBought() const;
     bool IsLocked() const;
     Price GetPrice() const;
+    /// Only the next piece is for sale.
+    std::optional<Price> Offer() const override;
     /// Also forgets the piece, which a rebirth may have taken back.
     void ShowLocked();
     void SetUI() const;

@@ -47,7 +47,7 @@ void GuildStoreBtn::ApplyUI() {
 }
 
 void GuildStoreBtn::Buy() {
-    if (!IsMaxed() && GetPrice().Pay()) {
+    if (PayForOffer()) {
         if (IsOwned()) {
             ++Info().level;
         } else {
@@ -86,6 +86,11 @@ Price GuildStoreBtn::GetPrice() const {
     const std::int64_t amount =
         IsOwned() ? AmountIn(payMent, Hub().GetGuildUpgradeData(row)) : AmountIn(payMent, Hub().GetGuildHeroData(row));
     return {.currency = payMent, .amount = amount, .needsMore = true};
+}
+
+std::optional<Price> GuildStoreBtn::Offer() const {
+    if (IsLocked() || IsMaxed()) return std::nullopt;
+    return GetPrice();
 }
 
 std::int64_t GuildStoreBtn::Attack() const {

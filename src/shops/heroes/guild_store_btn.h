@@ -20,8 +20,6 @@ public:
 
     void Load() override;
     void ApplyUI() override;
-    /// By the price alone, also for a row that is locked or at its limit.
-    bool CheckBuyAvailableItem() const override { return GetPrice().CanBePaid(); }
     void Buy();
 
 private:
@@ -35,6 +33,8 @@ private:
     bool IsMaxed() const;
     /// Of the hero, or of its next level.
     Price GetPrice() const;
+    /// None while the row is locked or the hero has no level left to gain.
+    std::optional<Price> Offer() const override;
     std::int64_t Attack() const;
     void ShowHero() const;
     void ShowLocked() const;

@@ -36,7 +36,7 @@ void PartyStoreBtn::Buy() {
     if (IsHired()) return;
     if (payMent == PayMent::Ads) {
         Hub().videoAdsManager->ShowAds(*this, &PartyStoreBtn::RewardSuc);
-    } else if (GetPrice().Pay()) {
+    } else if (PayForOffer()) {
         if (payMent == PayMent::Coin) AdvanceQuests(Quests::Hires);
         HireForPay();
     }
@@ -82,6 +82,11 @@ Price PartyStoreBtn::GetPrice() const {
     if (payMent != PayMent::Coin) return {payMent, data->paySoulStone};
     const double factor = Info().solve > 0 ? Info().solve * kRehireFactor : 1;
     return {payMent, Truncate<std::int64_t>(data->payCoin * factor)};
+}
+
+std::optional<Price> PartyStoreBtn::Offer() const {
+    if (IsHired()) return std::nullopt;
+    return GetPrice();
 }
 
 void PartyStoreBtn::Hire() {

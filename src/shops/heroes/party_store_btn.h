@@ -15,8 +15,6 @@ public:
 
     void Load() override;
     void ApplyUI() override;
-    /// Also while the hero is hired.
-    bool CheckBuyAvailableItem() const override { return GetPrice().CanBePaid(); }
     void Buy();
     void RewardSuc();
 
@@ -31,6 +29,8 @@ private:
     bool IsHired() const;
     bool IsTutorialOffer() const;
     Price GetPrice() const;
+    /// None while the hero is hired.
+    std::optional<Price> Offer() const override;
     /// For a hero who is already hired, this only refills the time.
     void Hire();
     /// A hire that raises the next price, and is saved.

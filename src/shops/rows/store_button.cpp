@@ -14,6 +14,16 @@ void StoreButton::OnCreate() {
     mTextDerad = FindWithTag<TextDerad>(Tag::TextDeradShop);
 }
 
+bool StoreButton::CheckBuyAvailableItem() const {
+    const std::optional<Price> offer = Offer();
+    return offer && offer->CanBePaid();
+}
+
+bool StoreButton::PayForOffer() const {
+    const std::optional<Price> offer = Offer();
+    return offer && offer->Pay();
+}
+
 void StoreButton::LoadCounters() const {
     if (mTextGold) mTextGold->Load();
     if (mTextDerad) mTextDerad->Load();

@@ -57,7 +57,7 @@ void StatusUpgradeBtn::ApplyUI() {
 }
 
 void StatusUpgradeBtn::Upgrade() {
-    if (GetPrice().Pay()) {
+    if (PayForOffer()) {
         ++Level();
         Celebrate();
     }
@@ -72,6 +72,11 @@ int& StatusUpgradeBtn::Level() const {
 Price StatusUpgradeBtn::GetPrice() const {
     const Prices prices = *Hub().GetPlayerUpgradeData(Level());
     return {PayMent::Derad, prices.*kStats.at(Index(dataIdx)).price};
+}
+
+std::optional<Price> StatusUpgradeBtn::Offer() const {
+    if (Level() >= kMaxUpgradeLevel) return std::nullopt;
+    return GetPrice();
 }
 
 }  // namespace game

@@ -14,13 +14,13 @@ public:
 
     void Load() override;
     void ApplyUI() override;
-    /// By the price alone, also at the last level.
-    bool CheckBuyAvailableItem() const override { return GetPrice().CanBePaid(); }
     void Upgrade();
 
 private:
     int& Level() const;
     Price GetPrice() const;
+    /// None at the last level.
+    std::optional<Price> Offer() const override;
 };
 
 class StatusUpgradeContentSpawn : public TabContainer {};
