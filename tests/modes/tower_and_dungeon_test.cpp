@@ -6,6 +6,7 @@
 #include "modes/tower/play_princess.h"
 #include "modes/tower/princess.h"
 #include "support/adverts.h"
+#include "support/boss_battle.h"
 #include "support/gated_modes.h"
 
 namespace game {
@@ -65,6 +66,46 @@ TEST(ModeButtons, EachWaitsForTheTutorialItsRebirthsAndItsCooldown) {
         game.Record().tutorialView = 1;
         EXPECT_FALSE(isIgnored(game));
         EXPECT_FALSE(game.Shows("rebirth"));
+    }
+}
+
+TEST(ModeButtons, AtTheFirstMomentABackFromAModeCanPressItTheGateAnswersByTheRebirthsHeld) {
+    struct Gate {
+        const char* button;
+        /// Inside the window that the button opens; none for the button itself.
+        const char* card;
+        int rebirths;
+        const char* closed;
+        /// A button that the open gate shows, or the scene that it leads to.
+        const char* opens;
+    };
+    // The duel's search for an opponent, and a change of scene.
+    constexpr int kSettleSeconds = 7;
+    for (const Gate& gate : {
+             Gate{"BtnPvp.ButtonDown", nullptr, 1, "first rebirth", "BattleEventWindow.ButtonDownNomal"},
+             Gate{"BtnPvp.ButtonDown", "BattleEventWindow.ButtonDownGuild", 2, "2 rebirths", SceneName::Duel},
+             Gate{"BtnPrincess.ButtonDown", nullptr, 2, "2 rebirths", "LoadScene(PlayPrincessState)"},
+             Gate{"BtnPrincess.ButtonDown", "PrincessEventBtn.BtnDown", 5, "5 rebirths", SceneName::Tower},
+             Gate{"BtnDerad.ButtonDown", nullptr, 3, "3 rebirths", SceneName::Dungeon},
+         }) {
+        for (const int rebirths : {gate.rebirths, gate.rebirths - 1}) {
+            SCOPED_TRACE(fmt::format("{} {} at {} rebirths", gate.button, gate.card ? gate.card : "", rebirths));
+            Game game = Reborn({.set = {{"rebirth", rebirths}}});
+            StartBossBattle(game, BossKind::Raid);
+            game.Back();
+            game.WaitForScene(SceneName::Main);
+            game.WaitUntil("the button can be pressed", [&] { return game.IsEnabled(gate.button); });
+            game.Press(gate.button);
+            if (gate.card) game.Press(gate.card);
+
+            const bool isScene = std::string_view(gate.opens).starts_with("Play");
+            const auto hasOpened = [&] { return isScene ? game.Scene() == gate.opens : game.HasButton(gate.opens); };
+            for (int frame = 0; frame < kSettleSeconds * Game::kFramesPerSecond && !hasOpened(); ++frame) {
+                game.Frames(1);
+            }
+            EXPECT_EQ(hasOpened(), rebirths >= gate.rebirths);
+            EXPECT_EQ(game.Shows(gate.closed), rebirths < gate.rebirths);
+        }
     }
 }
 

@@ -380,6 +380,32 @@ TEST(Tutorial, CountsTheGoldAndFadesWhatDoesNotWorkYet) {
     EXPECT_EQ(opacity(), 1);
 }
 
+TEST(Tutorial, TheBossButtonIsFaintLikeTheOtherHeldControlsUntilItIsFreed) {
+    const auto opacity = [](const Game& game, std::string_view name) {
+        for (const Ref<Button>& button : game.FindAll<Button>()) {
+            if (button->name == name) return button->image()->colour.a;
+        }
+        return 0.f;
+    };
+    constexpr const char* kHeldPotion = "BtnPotion1.BtnDown";
+    for (const int step : {ExplainTaps, AwaitGold, AwaitShop, AwaitCountdown}) {
+        SCOPED_TRACE(step);
+        Game game = Pupil(step);
+        if (game.HasButton(kAccept)) game.Press(kAccept);
+        game.Wait(1.1);
+        ASSERT_FALSE(game.IsEnabled(kBoss));
+        EXPECT_EQ(opacity(game, kHeldPotion), 0.25f);
+        EXPECT_EQ(opacity(game, kBoss), opacity(game, kHeldPotion));
+        if (step != AwaitCountdown) continue;
+
+        // Restarted here, the next tap ends the wait for the boss.
+        TapOn(game);
+        game.Wait(1.1);
+        EXPECT_TRUE(game.IsEnabled(kBoss));
+        EXPECT_EQ(opacity(game, kBoss), 1);
+    }
+}
+
 TEST(Tips, ScrollAndRestInTurnAndGiveWayToAnOffer) {
     Game game = Veteran();
     const auto offerIn = [&](float seconds, double wait) {

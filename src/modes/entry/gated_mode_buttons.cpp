@@ -28,16 +28,20 @@ Routine GatedModeButton::CheckOpen() {
     }
     if (mCheckSeconds > 1) co_await Seconds(mCheckSeconds - 1);
     while (!IsUnlocked() || !countButton->IsOk) co_await Seconds(mCheckSeconds);
-    mCheckOk = true;
     mButton->interactable = true;
 }
 
 void GatedModeButton::ButtonDown() {
     if (Record().tutorialView != 1) return;
-    if (mCheckOk) {
+    // The record decides, not the routine above: that looks only once in a while, and an open mode must not say that
+    // it is locked to a press that comes before its next look.
+    if (!IsUnlocked()) {
+        caution->Show();
+    } else if (countButton->SecondsLeft() <= 0) {
         Enter();
     } else {
-        caution->Show();
+        // Still cooling down, as its label says; the caution would speak of rebirths.
+        return;
     }
     PlaySound(SoundName::btnClick);
 }

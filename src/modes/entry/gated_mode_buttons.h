@@ -29,8 +29,6 @@ private:
     bool IsUnlocked() const;
 
     float mCheckSeconds;
-    /// The mode is unlocked, and its cooldown is over.
-    bool mCheckOk = false;
     Ref<Button> mButton;
 };
 

@@ -102,6 +102,8 @@ void FadeIdleControls(const TutorialControls& controls) {
     }
     FadeThrough(TutorialStep::Finish, controls.Book());
     FadeThrough(TutorialStep::Finish, controls.Camera());
+    // The boss is held until the step that announces it has run.
+    FadeThrough(TutorialStep::AnnounceBoss, controls.Boss());
     FadeThrough(TutorialStep::AnnounceBoss, controls.AutoPotion());
     for (const int potion : {PotionId::Red, PotionId::Blue, PotionId::Green}) {
         FadeThrough(TutorialStep::AnnounceBoss, controls.Potion(potion));
