@@ -380,7 +380,7 @@ TEST(Tutorial, CountsTheGoldAndFadesWhatDoesNotWorkYet) {
     EXPECT_EQ(opacity(), 1);
 }
 
-TEST(Tutorial, TheBossButtonIsFaintLikeTheOtherHeldControlsUntilItIsFreed) {
+TEST(Tutorial, TheBossAndRebirthButtonsAreFaintLikeTheOtherHeldControlsUntilTheyAreFreed) {
     const auto opacity = [](const Game& game, std::string_view name) {
         for (const Ref<Button>& button : game.FindAll<Button>()) {
             if (button->name == name) return button->image()->colour.a;
@@ -388,6 +388,7 @@ TEST(Tutorial, TheBossButtonIsFaintLikeTheOtherHeldControlsUntilItIsFreed) {
         return 0.f;
     };
     constexpr const char* kHeldPotion = "BtnPotion1.BtnDown";
+    constexpr const char* kRebirth = "Show(IsangMangWindow)";
     for (const int step : {ExplainTaps, AwaitGold, AwaitShop, AwaitCountdown}) {
         SCOPED_TRACE(step);
         Game game = Pupil(step);
@@ -396,6 +397,9 @@ TEST(Tutorial, TheBossButtonIsFaintLikeTheOtherHeldControlsUntilItIsFreed) {
         ASSERT_FALSE(game.IsEnabled(kBoss));
         EXPECT_EQ(opacity(game, kHeldPotion), 0.25f);
         EXPECT_EQ(opacity(game, kBoss), opacity(game, kHeldPotion));
+        // The rebirth waits for the whole tutorial.
+        ASSERT_FALSE(game.IsEnabled(kRebirth));
+        EXPECT_EQ(opacity(game, kRebirth), opacity(game, kHeldPotion));
         if (step != AwaitCountdown) continue;
 
         // Restarted here, the next tap ends the wait for the boss.

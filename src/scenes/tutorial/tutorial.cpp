@@ -102,6 +102,7 @@ void FadeIdleControls(const TutorialControls& controls) {
     }
     FadeThrough(TutorialStep::Finish, controls.Book());
     FadeThrough(TutorialStep::Finish, controls.Camera());
+    FadeThrough(TutorialStep::Finish, controls.Rebirth());
     // The boss is held until the step that announces it has run.
     FadeThrough(TutorialStep::AnnounceBoss, controls.Boss());
     FadeThrough(TutorialStep::AnnounceBoss, controls.AutoPotion());
