@@ -124,6 +124,8 @@ struct Worth {
     std::int64_t exp = 0;
     std::int64_t derad = 0;
     std::int64_t eggs = 0;
+    /// The hero's, if it is not the veteran's own.
+    int level = 0;
 };
 
 struct VideoCase {
@@ -171,6 +173,7 @@ void EndWith(Game& game, const VideoCase& run) {
             record.gold = run.held.gold;
             record.derad = run.held.derad;
             record.dragonEggNum = static_cast<int>(run.held.eggs);
+            if (run.held.level) record.level = run.held.level;
             Hub().bossBattleGetGold = run.tally.gold;
             Hub().bossBattleGetExp = run.tally.exp;
             Hub().stageGetDerad = run.tally.derad;
@@ -197,6 +200,9 @@ TEST(Results, OfferTheirVideoExactlyWhenWatchingItWouldAddToWhatLeavingPays) {
     // clang-format off
     const VideoCase cases[] = {
         {Ending::Raid,      true,  {},                           {.gold = 1000, .exp = 100},    true},
+        {Ending::Raid,      true,  {.gold = kCap},               {.gold = 1000, .exp = 100},    true},
+        {Ending::Raid,      true,  {.gold = kCap, .level = kMaxLevel}, {.gold = 1000, .exp = 100}, false},
+        {Ending::Raid,      true,  {.level = kMaxLevel},         {.gold = 1000, .exp = 100},    true},
         {Ending::Raid,      false, {},                           {},                            false},
         {Ending::Raid,      false, {.gold = kCap},               {.gold = 6500},                false},
         {Ending::Raid,      false, {},                           {.gold = 6500},                true},
@@ -221,10 +227,10 @@ TEST(Results, OfferTheirVideoExactlyWhenWatchingItWouldAddToWhatLeavingPays) {
     for (const VideoCase& run : cases) {
         // A lambda, so that a failed assertion ends only its own case.
         [&run] {
-            SCOPED_TRACE(
-                fmt::format("{}, won {}, holding {} gold, {} Derad and {} eggs, a tally of {} gold and {} eggs",
-                            PopupOf(run.ending), run.won, run.held.gold, run.held.derad, run.held.eggs, run.tally.gold,
-                            run.tally.eggs));
+            SCOPED_TRACE(fmt::format(
+                "{}, won {}, holding {} gold, {} Derad and {} eggs at level {}, a tally of {} gold and {} eggs",
+                PopupOf(run.ending), run.won, run.held.gold, run.held.derad, run.held.eggs, run.held.level,
+                run.tally.gold, run.tally.eggs));
             Game game = Reborn({.set = {{"level", 120}, {"pvpRating", 2600}}});
             Enter(game, run.ending);
             EndWith(game, run);
@@ -434,6 +440,8 @@ TEST_P(ModeWindows, OfTheTowerFit) {
     constexpr const char* kTurnPage = "PrincessEndingControllor.ButtonDown";
     Game game = Start();
     for (const bool won : {false, true}) {
+        // The lost run fills the purse, where a won run's video would add nothing and not be offered.
+        game.Record().gold = kCurrencyCap / 2;
         EnterTower(game, TowerKind::Hard);
         Hub().goldWall = kCurrencyCap;
         PlayAndLook(game, won);

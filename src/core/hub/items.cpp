@@ -92,9 +92,10 @@ bool PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
     return true;
 }
 
-/// What a prize can add to.
+/// What a prize can add to. Experience is worth nothing once no level is left to gain.
 auto HoldingsOf(const PlayerFields& record) {
-    return std::tie(record.exp, record.gold, record.derad, record.dragonEggNum, record.dragonList);
+    return std::make_tuple(record.level < kMaxLevel ? record.exp : 0, record.gold, record.derad, record.dragonEggNum,
+                           std::cref(record.dragonList));
 }
 
 /// Pays a prize, and returns it as paid: the eggs that fitted, and PetId::None for each dragon whose kind was full.
