@@ -297,7 +297,8 @@ TEST(BossBattle, EveryWindowFitsTheLargestPrizesInEveryLanguage) {
             Hub().bossBattleGetGold = kCurrencyCap;
             Hub().bossBattleGetExp = std::numeric_limits<int>::max();
             Hub().stageGetDerad = 1'000'000;
-            Hub().bossBattleGetEgg = kStackLimit;
+            // Its video fills the stack, where one more would add nothing and not be offered.
+            Hub().bossBattleGetEgg = (kStackLimit + 1) / 2;
             game.WaitUntil("a monster gets through", IsOver);
             EXPECT_THAT(game.Problems(), IsEmpty());
             game.Press(ResultButton(kind, "showAds"));

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "battle/enemies/enemy_object.h"
 #include "core/gpgs_ids.h"
 #include "modes/rebirth/isang_mang_window.h"
 #include "platform/device.h"
@@ -112,6 +113,140 @@ TEST(Results, ATowerOfEitherKindSettlesByItsOutcomeAndItsVideo) {
             EXPECT_EQ(game.Record().princessWinNum, run.won);
             EXPECT_FALSE(Hub().hardPrincess || Hub().replayPrincess);
         }
+    }
+}
+
+enum class Ending { Raid, Siege, Hunt, Duel, Tower, HardTower };
+
+/// Gold, experience, Derad and eggs: what the record holds, or what a run has won (for the tower, its gold walls).
+struct Worth {
+    std::int64_t gold = 0;
+    std::int64_t exp = 0;
+    std::int64_t derad = 0;
+    std::int64_t eggs = 0;
+    /// The hero's, if it is not the veteran's own.
+    int level = 0;
+};
+
+struct VideoCase {
+    Ending ending;
+    bool won;
+    Worth held;
+    Worth tally;
+    bool offered;
+};
+
+bool IsBossBattle(Ending ending) {
+    return ending == Ending::Raid || ending == Ending::Siege || ending == Ending::Hunt;
+}
+
+/// The result's class, which names its buttons.
+std::string_view PopupOf(Ending ending) {
+    static constexpr std::array kPopups{"BossBattleClearPopupWindow",       "BossBattleStageClearPopUpWindow",
+                                        "BossBattleDragonClearPopUpWindow", "PvpClearPopupWIndow",
+                                        "PrincessClearPopUpWindow",         "PrincessClearPopUpWindow"};
+    return kPopups.at(Index(ending));
+}
+
+void Enter(Game& game, Ending ending) {
+    switch (ending) {
+        case Ending::Raid: return StartBossBattle(game, BossKind::Raid);
+        case Ending::Siege: return StartBossBattle(game, BossKind::Siege);
+        case Ending::Hunt: return StartBossBattle(game, BossKind::Hunt);
+        case Ending::Duel: EnterDuel(game); break;
+        case Ending::Tower: EnterTower(game); break;
+        case Ending::HardTower: EnterTower(game, TowerKind::Hard); break;
+    }
+    BeginRun(game);
+}
+
+/// Plays the run to its result, winning or idling, with the record's holdings and the run's tallies set anew until
+/// the end, as taps and the dog would change them.
+void EndWith(Game& game, const VideoCase& run) {
+    const bool boss = IsBossBattle(run.ending);
+    if (run.won && !boss && run.ending != Ending::Duel) TakeTheBestWeapon();
+    game.WaitUntil(
+        "the run ends",
+        [&] {
+            if (!Hub().gamePlaying) return true;
+            PlayerFields& record = game.Record();
+            record.gold = run.held.gold;
+            record.derad = run.held.derad;
+            record.dragonEggNum = static_cast<int>(run.held.eggs);
+            if (run.held.level) record.level = run.held.level;
+            Hub().bossBattleGetGold = run.tally.gold;
+            Hub().bossBattleGetExp = run.tally.exp;
+            Hub().stageGetDerad = run.tally.derad;
+            Hub().bossBattleGetEgg = static_cast<int>(run.tally.eggs);
+            Hub().goldWall = run.tally.gold;
+            if (run.won && boss) {
+                for (const Ref<EnemyObject>& enemy : game.FindAll<EnemyObject>()) {
+                    enemy->Damage(false, false, kCurrencyCap, false);
+                }
+            } else if (run.won) {
+                game.Attack(1, Game::kMostTapsPerSecond);
+            } else {
+                game.Frames(1);
+            }
+            return !Hub().gamePlaying;
+        },
+        300);
+    game.Frames(2);
+}
+
+TEST(Results, OfferTheirVideoExactlyWhenWatchingItWouldAddToWhatLeavingPays) {
+    constexpr std::int64_t kCap = kCurrencyCap;
+    constexpr std::int64_t kFullStack = kStackLimit;
+    // clang-format off
+    const VideoCase cases[] = {
+        {Ending::Raid,      true,  {},                           {.gold = 1000, .exp = 100},    true},
+        {Ending::Raid,      true,  {.gold = kCap},               {.gold = 1000, .exp = 100},    true},
+        {Ending::Raid,      true,  {.gold = kCap, .level = kMaxLevel}, {.gold = 1000, .exp = 100}, false},
+        {Ending::Raid,      true,  {.level = kMaxLevel},         {.gold = 1000, .exp = 100},    true},
+        {Ending::Raid,      false, {},                           {},                            false},
+        {Ending::Raid,      false, {.gold = kCap},               {.gold = 6500},                false},
+        {Ending::Raid,      false, {},                           {.gold = 6500},                true},
+        {Ending::Siege,     false, {.gold = kCap, .derad = kCap}, {.gold = 700, .derad = 150},  false},
+        {Ending::Siege,     false, {.gold = kCap},               {.gold = 700, .derad = 150},   true},
+        {Ending::Hunt,      false, {.eggs = kFullStack},         {.eggs = 45},                  false},
+        {Ending::Hunt,      false, {.eggs = kFullStack - 9},     {.eggs = 10},                  false},
+        {Ending::Hunt,      false, {.eggs = kFullStack - 19},    {.eggs = 10},                  true},
+        {Ending::Hunt,      false, {},                           {},                            false},
+        {Ending::Duel,      true,  {.gold = 10'000},             {},                            true},
+        {Ending::Duel,      true,  {.gold = 4},                  {},                            false},
+        {Ending::Duel,      true,  {.gold = kCap},               {},                            false},
+        {Ending::Duel,      false, {.gold = 9},                  {},                            false},
+        {Ending::Duel,      false, {.gold = kCap},               {},                            true},
+        {Ending::Tower,     true,  {},                           {.gold = 1234},                true},
+        {Ending::Tower,     true,  {},                           {},                            false},
+        {Ending::HardTower, true,  {.gold = kCap},               {},                            false},
+        {Ending::HardTower, true,  {},                           {},                            true},
+        {Ending::Tower,     false, {},                           {},                            true},
+    };
+    // clang-format on
+    for (const VideoCase& run : cases) {
+        // A lambda, so that a failed assertion ends only its own case.
+        [&run] {
+            SCOPED_TRACE(fmt::format(
+                "{}, won {}, holding {} gold, {} Derad and {} eggs at level {}, a tally of {} gold and {} eggs",
+                PopupOf(run.ending), run.won, run.held.gold, run.held.derad, run.held.eggs, run.held.level,
+                run.tally.gold, run.tally.eggs));
+            Game game = Reborn({.set = {{"level", 120}, {"pvpRating", 2600}}});
+            Enter(game, run.ending);
+            EndWith(game, run);
+            const bool boss = IsBossBattle(run.ending);
+            const std::string video = fmt::format("{}.{}", PopupOf(run.ending), boss ? "showAds" : "Reward");
+            const std::string leave =
+                fmt::format("{}.{}", PopupOf(run.ending), boss ? "ExitReward" : "BackPlayMainState");
+            EXPECT_EQ(game.HasButton(video), run.offered);
+            if (!run.offered) {
+                // Alone, and in the middle of the row as on a result that never has a video.
+                const auto buttons = game.Buttons();
+                ASSERT_THAT(buttons, testing::SizeIs(1));
+                EXPECT_EQ(buttons.front().name, leave);
+                EXPECT_NEAR(buttons.front().box.Centre().x, 640, 1);
+            }
+        }();
     }
 }
 
@@ -305,6 +440,8 @@ TEST_P(ModeWindows, OfTheTowerFit) {
     constexpr const char* kTurnPage = "PrincessEndingControllor.ButtonDown";
     Game game = Start();
     for (const bool won : {false, true}) {
+        // The lost run fills the purse, where a won run's video would add nothing and not be offered.
+        game.Record().gold = kCurrencyCap / 2;
         EnterTower(game, TowerKind::Hard);
         Hub().goldWall = kCurrencyCap;
         PlayAndLook(game, won);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "battle/bullets/bullet.h"
 #include "battle/enemies/enemy_object.h"
 #include "battle/player/player.h"
 #include "modes/tower/play_princess.h"
@@ -263,6 +264,44 @@ TEST(Dungeon, TheResultListsWhatSixteenSecondsHaveAddedToTheRecord) {
     EXPECT_EQ(game.Record().derad, derad);
     EXPECT_EQ(game.Record().dungeonAdmitNum, 1);
     EXPECT_NEAR(game.Record().dungeonWaitTime, 1200, 1);
+}
+
+/// What a dungeon run can add to the record.
+struct Treasure {
+    std::int64_t derad;
+    int soulStones;
+    int potions;
+    int relics;
+};
+
+Treasure TreasureOf(const PlayerFields& record) {
+    const auto sum = [](const std::vector<int>& list) { return std::accumulate(list.begin(), list.end(), 0); };
+    return {record.derad, sum(record.itemSoulStoneList), sum(record.itemPotionList), sum(record.relicList)};
+}
+
+TEST(Dungeon, TheResultTellsAllThatTheRunPaidThoughShotsAreStillInFlightAsItEnds) {
+    constexpr int kFingers = 5;
+    Game game = Reborn({.set = {{"mountBody", BodyId::Champion}}});
+    EnterDungeon(game);
+    const Treasure before = TreasureOf(game.Record());
+    BeginRun(game);
+    game.WaitUntil("the run ends", [&] {
+        if (Hub().gamePlaying) game.Attack(1, Game::kMostTapsPerSecond, kFingers);
+        return !Hub().gamePlaying;
+    });
+    ASSERT_FALSE(game.FindAll<Bullet>().empty()) << "no shot was in flight as the result opened";
+    const std::vector<std::string> shown = game.Texts();
+    game.Wait(4);
+
+    const Treasure after = TreasureOf(game.Record());
+    const auto found = [](std::string_view what, std::int64_t amount) {
+        return fmt::format("{}: {} found", what, AddingCommaToNumber(amount));
+    };
+    EXPECT_THAT(shown, Contains(found("Derad", after.derad - before.derad)));
+    EXPECT_THAT(shown, Contains(found("Soul stones", after.soulStones - before.soulStones)));
+    EXPECT_THAT(shown, Contains(found("Potions", after.potions - before.potions)));
+    EXPECT_EQ(game.Shows("new relic"), after.relics != before.relics);
+    EXPECT_GT(after.derad - before.derad, 1000) << "five fingers as fast as they go";
 }
 
 TEST(Dungeon, AnIdleRunFindsNothing) {

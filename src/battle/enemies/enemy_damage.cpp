@@ -115,6 +115,8 @@ bool EnemyObject::DamageBoss(bool playerBullet, bool critical, float dmgPerCent)
 }
 
 void EnemyObject::HitTreasure() {
+    // A shot that lands after the run has ended finds the chest shut: the result has already told the haul.
+    if (!Hub().gamePlaying) return;
     mSoundPool.PlayNext();
     Shake(ShakeXpos(kFullHitShake));
     if (onHit) onHit();

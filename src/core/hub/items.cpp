@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/hub/battle_calls.h"
@@ -91,6 +92,12 @@ bool PayDragon(PlayerFields& record, int dragon, const Prize& cost) {
     return true;
 }
 
+/// What a prize can add to. Experience is worth nothing once no level is left to gain.
+auto HoldingsOf(const PlayerFields& record) {
+    return std::make_tuple(record.level < kMaxLevel ? record.exp : 0, record.gold, record.derad, record.dragonEggNum,
+                           std::cref(record.dragonList));
+}
+
 /// Pays a prize, and returns it as paid: the eggs that fitted, and PetId::None for each dragon whose kind was full.
 Prize Pay(PlayerFields& record, const Prize& prize, const Prize& dragonCost) {
     Prize paid = prize;
@@ -148,6 +155,14 @@ Prize PromisePrize(const Prize& prize, const Prize& dragonCost) {
     // What it would pay now, found by paying a copy.
     PlayerFields preview = Record();
     return Pay(preview, prize, dragonCost);
+}
+
+bool PaysMoreThan(const Prize& larger, const Prize& prize) {
+    PlayerFields withLarger = Record();
+    PlayerFields withPrize = Record();
+    Pay(withLarger, larger, {});
+    Pay(withPrize, prize, {});
+    return HoldingsOf(withLarger) != HoldingsOf(withPrize);
 }
 
 bool PayPromisedPrize() {

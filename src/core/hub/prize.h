@@ -23,5 +23,8 @@ struct Prize {
 Prize PromisePrize(const Prize& prize, const Prize& dragonCost = {});
 /// Pays the prize that is owed, if one still is. False if nothing was owed.
 bool PayPromisedPrize();
+/// Whether paying `larger` in place of `prize` would leave the player with anything more. Both are paid to copies of
+/// the record, as a promise's preview is, so that full stacks and capped currencies count as they would.
+bool PaysMoreThan(const Prize& larger, const Prize& prize);
 
 }  // namespace game

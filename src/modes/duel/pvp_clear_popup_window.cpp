@@ -17,6 +17,7 @@ void PvpClearPopupWIndow::Win() {
     ShowPrize(coin);
     Increase(Record().level);
     Hub().AddGoldAndDerad(ItemKind::Gold, coin);
+    OfferVideoForGold(coin);
     WinPointText->Set(fmt::format("{} {} {}!", Word(TextId::RatingChange), Hub().WinPvp(), Word(TextId::RatingGained)));
 }
 
@@ -24,6 +25,8 @@ void PvpClearPopupWIndow::Lose() {
     Open(false, *LoseObj, TextId::DuelLeave, TextId::DuelVideoRefund);
     coin = Scaled(Record().gold, kShareLost);
     Hub().AddGoldAndDerad(ItemKind::Gold, -coin);
+    // The refund.
+    OfferVideoForGold(coin);
     LosePointText->Set(
         fmt::format("{} -{} {}!", Word(TextId::RatingChange), Hub().LosePvp(), Word(TextId::RatingLost)));
 }

@@ -36,16 +36,20 @@ void BossResultPopup::Open(const Offer& offer) {
     object().Show();
     Promise();
     buttonText->Set(Word(offer.textId));
+    // A video that would add nothing is not offered, and leaving stands alone.
+    if (!PaysMoreThan(Multiplied(offer.afterVideo), Multiplied(offer.plain))) videoButton->object().Hide();
+}
+
+Prize BossResultPopup::Multiplied(int multiplier) const {
+    const Prize won = Winnings();
+    return {.exp = SaturatingMultiply(won.exp, multiplier),
+            .gold = SaturatingMultiply(won.gold, multiplier),
+            .derad = SaturatingMultiply(won.derad, multiplier),
+            .eggs = SaturatingMultiply(won.eggs, multiplier)};
 }
 
 void BossResultPopup::Promise() {
-    const Prize won = Winnings();
-    const int multiplier = mShowAds ? mOffer.afterVideo : mOffer.plain;
-    const Prize prize{.exp = SaturatingMultiply(won.exp, multiplier),
-                      .gold = SaturatingMultiply(won.gold, multiplier),
-                      .derad = SaturatingMultiply(won.derad, multiplier),
-                      .eggs = SaturatingMultiply(won.eggs, multiplier)};
-    Display(PromisePrize(prize));
+    Display(PromisePrize(Multiplied(mShowAds ? mOffer.afterVideo : mOffer.plain)));
 }
 
 void BossResultPopup::showAds() {

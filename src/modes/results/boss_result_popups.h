@@ -38,6 +38,7 @@ private:
     void Promise();
     /// What the run has earned, before it is multiplied.
     virtual Prize Winnings() const = 0;
+    Prize Multiplied(int multiplier) const;
     virtual void Display(const Prize& prize) = 0;
 
     Offer mOffer{};

@@ -1,6 +1,7 @@
 #include "modes/results/gold_result_popup.h"
 
 #include "core/hub/data_manager.h"
+#include "core/hub/prize.h"
 #include "services/adverts/video_ads_manager.h"
 
 namespace game {
@@ -16,6 +17,10 @@ void GoldResultPopup::Open(bool won, Object& panel, int leftTextId, int rightTex
     RightButtonT->Set(Word(rightTextId));
     object().Show();
     panel.Show();
+}
+
+void GoldResultPopup::OfferVideoForGold(std::int64_t gold) {
+    if (!PaysMoreThan({.gold = gold}, {})) WithdrawVideo();
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ protected:
     void Open(bool won, Object& panel, int leftTextId, int rightTextId);
     /// The row of buttons then centres the one that is left.
     void WithdrawVideo() { RightButton->object().Hide(); }
+    /// Withdraws the video if paying `gold` once more would add nothing, as when there is none or the purse is full.
+    void OfferVideoForGold(std::int64_t gold);
 
     bool winGame = false;
     /// The gold that this result has paid or taken.

@@ -12,6 +12,7 @@ void PrincessClearPopUpWindow::Win() {
     Open(true, hard ? *WinObjHard : *WinObj, TextId::TowerContinue, TextId::TowerVideoDouble);
     coin = hard ? kHardPrize : Hub().goldWall;
     Pay(1);
+    OfferVideoForGold(coin);
 }
 
 void PrincessClearPopUpWindow::Lose() {
