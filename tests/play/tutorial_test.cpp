@@ -1,8 +1,11 @@
+#include <array>
 #include <set>
 
 #include "core/ids.h"
+#include "core/kinds.h"
 #include "core/tutorial_steps.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "services/tutorial/tip_popup.h"
 #include "services/tutorial/tutorial_controllor.h"
 #include "shops/screen/store.h"
@@ -425,8 +428,11 @@ TEST(Tips, ScrollAndRestInTurnAndGiveWayToAnOffer) {
     EXPECT_FALSE(isShown());
     game.WaitUntil("the first tip", isShown, 1);
     const float start = tipX();
-    game.Wait(11.5);
-    EXPECT_NEAR(tipX(), start - 1150, 1);
+    game.Wait(6);
+    const float halfWay = tipX();
+    EXPECT_LT(halfWay, start);
+    game.Wait(5.5);
+    EXPECT_NEAR(tipX(), start - (start - halfWay) * 11.5f / 6, 1);
     game.Wait(1);
     EXPECT_FALSE(isShown());
 
@@ -434,9 +440,54 @@ TEST(Tips, ScrollAndRestInTurnAndGiveWayToAnOffer) {
     EXPECT_FALSE(isShown());
     Record().eventPdTime = 100;
     game.WaitUntil("the next tip", isShown, 12);
-    EXPECT_FLOAT_EQ(tipX(), start);
+    // From the same place, less one frame's step at the pace of each tip.
+    EXPECT_NEAR(tipX(), start, 2);
     offerIn(3, 0.1);
     EXPECT_FALSE(isShown());
+}
+
+/// How much of the tip lies inside its bar, across.
+float TipInView(const TipPopup& ticker) {
+    const Text& text = *ticker.tipText;
+    const Box lines = text.object().WorldPose().ToWorld(*ticker.tipText->LinesBox());
+    const Box bar = text.object().parent()->Find<Rect>()->WorldBox();
+    return std::min(lines.max.x, bar.max.x) - std::max(lines.min.x, bar.min.x);
+}
+
+TEST(Tips, EachIsInItsBarForAsLongAsTheBarIsShown) {
+    constexpr std::array<Vec2, 3> kShapes{{{1280, 720}, {1024, 768}, {2340, 1080}}};
+    constexpr std::size_t kTipCount = TextId::TipQuests - TextId::TipFirst + 1;
+    // Half a letter: enough to see that the bar says something.
+    constexpr float kGlimpse = 10;
+    // Far more than it takes to draw every tip once, the longest and the shortest among them.
+    constexpr int kMostRuns = 200;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const Vec2& shape : kShapes) {
+            SCOPED_TRACE(fmt::format("language {} at {}x{}", language, shape.x, shape.y));
+            Game game = Veteran(
+                {.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", language}, {"eventPdTime", 1e6f}},
+                 .size = shape});
+            game.WaitUntil(
+                "the first tip", [&] { return static_cast<bool>(game.Find<TipPopup>()); }, 13);
+            const Ref<TipPopup> ticker = game.Find<TipPopup>();
+            std::set<std::string> seen;
+            for (int run = 0; run < kMostRuns && seen.size() < kTipCount; ++run) {
+                game.WaitUntil(
+                    "the next tip", [&] { return ticker->IsShown(); }, 13);
+                const std::string tip = ticker->tipText->Get();
+                seen.insert(tip);
+                float least = TipInView(*ticker);
+                int frames = 0;
+                for (; ticker->IsShown(); ++frames) {
+                    least = std::min(least, TipInView(*ticker));
+                    game.Frames(1);
+                }
+                EXPECT_GE(least, kGlimpse) << tip;
+                EXPECT_NEAR(frames, 12 * Game::kFramesPerSecond, 1) << tip;
+            }
+            EXPECT_EQ(seen.size(), kTipCount);
+        }
+    }
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ float TopBarFloor() {
     return screen.cameraSize - kTopBarDepth * worldUnitsPerCanvasUnit;
 }
 
+float ScreenSide() {
+    const Screen& screen = CurrentScreen();
+    return screen.cameraSize * screen.Aspect();
+}
+
 void StaysUnderTopBar::OnUpdate() {
     object().SetLocalPosition(mHome);
     const float above = object().Find<Rect>()->WorldBox().max.y - TopBarFloor();

@@ -23,6 +23,8 @@ Object& AddFieldPanel(Object& parent, Vec3 position, Vec2 size, int order = Orde
 inline constexpr float kTopBarDepth = 144;
 /// The height in the world of the top bar's lower edge, on the screen as it is.
 float TopBarFloor();
+/// How far the screen reaches to either side of the world's centre, on the screen as it is.
+float ScreenSide();
 
 /// Keeps a panel that rides on a figure, such as the gauge over a dragon, under the top bar, however large the figure.
 class StaysUnderTopBar : public Component {

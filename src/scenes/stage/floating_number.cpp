@@ -31,26 +31,54 @@ float NumberSlots::Highest() const {
     return std::max_element(mPlaces.begin(), mPlaces.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; })->y;
 }
 
+float NumberSlots::Leftmost() const {
+    return std::min_element(mPlaces.begin(), mPlaces.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; })->x;
+}
+
+float NumberSlots::Rightmost() const {
+    return std::max_element(mPlaces.begin(), mPlaces.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; })->x;
+}
+
 void FloatingNumber::OnCreate() {
     mHome = mSlots->Take(object());
-    KeepUnderTopBar();
+    KeepInView();
 }
 
 // Again at every frame, since whoever shows a number may still scale it. All the numbers of a kind are lowered alike,
-// by as much as the highest place needs, so that they still keep out of each other's way.
-void FloatingNumber::KeepUnderTopBar() {
+// by as much as the highest place needs, and moved in alike, by as much as the place furthest out needs, so that they
+// still keep out of each other's way.
+void FloatingNumber::KeepInView() {
     // A number is highest at the end of its drift.
     mSlot = {mHome.x, mSlots->Highest()};
     Pose(kLifeSeconds);
-    const float above = mCard->Find<Rect>()->WorldBox().max.y - TopBarFloor();
-    mSlot = mHome - Vec2(0, std::max(above, 0.f) / object().WorldPose().yAxis.y);
+    const float above = CardBox().max.y - TopBarFloor();
+    const float lowered = mHome.y - std::max(above, 0.f) / object().WorldPose().yAxis.y;
+
+    // It reaches furthest across as it springs out, so the sides are measured at its age.
+    mSlot = {mSlots->Rightmost(), lowered};
     Pose(mAge);
+    const float pastRight = CardBox().max.x - ScreenSide();
+    mSlot = {mSlots->Leftmost(), lowered};
+    Pose(mAge);
+    const float pastLeft = -ScreenSide() - CardBox().min.x;
+
+    mSlot = {mHome.x, lowered};
+    Pose(mAge);
+    if (pastRight > 0) {
+        mCard->Move({-pastRight, 0, 0});
+    } else if (pastLeft > 0) {
+        mCard->Move({pastLeft, 0, 0});
+    }
+}
+
+Box FloatingNumber::CardBox() const {
+    return mCard->Find<Rect>()->WorldBox();
 }
 
 void FloatingNumber::OnUpdate() {
     mAge += Time::Delta();
     if (mAge >= kLifeSeconds) return object().Destroy();
-    KeepUnderTopBar();
+    KeepInView();
 }
 
 void FloatingNumber::Pose(float age) const {

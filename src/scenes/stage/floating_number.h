@@ -13,8 +13,10 @@ public:
 
     /// The first place that is free, or else the next in turn.
     Vec2 Take(Object& number);
-    /// The height of the highest place.
+    /// The height of the highest place, and how far across the places reach.
     float Highest() const;
+    float Leftmost() const;
+    float Rightmost() const;
 
 private:
     std::vector<Vec2> mPlaces;
@@ -24,7 +26,8 @@ private:
 };
 
 /// Springs a card out to its slot, lets it drift up and fade, and then removes its own object. Where the highest place
-/// would carry a number into the top bar, every place is lowered, so that each fades out below the bar.
+/// would carry a number into the top bar, every place is lowered, so that each fades out below the bar; and where the
+/// places at one end would carry it past a side of the screen, every place is moved in from that side.
 class FloatingNumber : public Component {
 public:
     FloatingNumber(Object& card, std::shared_ptr<NumberSlots> slots) : mCard(card), mSlots(std::move(slots)) {}
@@ -33,11 +36,12 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Pose(float age) const;
-    void KeepUnderTopBar();
+    void KeepInView();
+    Box CardBox() const;
 
     Ref<Object> mCard;
     std::shared_ptr<NumberSlots> mSlots;
-    /// The place that it took, and where it goes after lowering.
+    /// The place that it took, and where it goes after lowering, before it is moved in from a side.
     Vec2 mHome{};
     Vec2 mSlot{};
     float mAge = 0;

@@ -4,10 +4,12 @@
 
 namespace game {
 
-/// The ticker: scrolls a random tip past, rests for as long, and keeps out of the way of an event offer.
+/// The ticker: scrolls a random tip past, rests for as long, and keeps out of the way of an event offer. A tip takes
+/// the whole scroll to cross the opening that holds it, so that the bar never stands empty: it ends as far inside the
+/// opening's left edge as it started inside its right edge.
 class TipPopup : public Component {
 public:
-    /// Starts each scroll from where it was built.
+    /// Starts each scroll from where it was built, with its first letters in the opening.
     Ref<Text> tipText;
 
 private:
@@ -17,6 +19,8 @@ private:
     void Rest();
     void StartTip();
     Routine MoveTip();
+    /// In the opening's units a second.
+    float Pace();
     void StopRunning();
 
     Vec3 mPos;
