@@ -104,7 +104,8 @@ TEST_F(DamagedSaves, TheFirstScreenTellsOnceThatTheLastGoodCopyWasLoaded) {
     Game game = Veteran({.dataFolder = folder.Path()});
     EXPECT_EQ(Record().gold, kGold);
     EXPECT_TRUE(game.Shows(Word(TextId::SaveRestored)));
-    EXPECT_TRUE(game.Shows(file + ".damaged-1"));
+    EXPECT_TRUE(game.Shows(folder.Path()));
+    EXPECT_TRUE(game.Shows("preferences.json.damaged-1"));
     EXPECT_THAT(game.Problems(), IsEmpty());
 
     game.Press("Hide");
@@ -121,8 +122,8 @@ TEST_F(DamagedSaves, TheFirstScreenTellsOfAFreshStartAndWhereBothFilesWent) {
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("starting afresh")));
     EXPECT_EQ(Record().gold, 0);
     EXPECT_TRUE(game.Shows(Word(TextId::SaveAfresh)));
-    EXPECT_TRUE(game.Shows(file + ".damaged-1"));
-    EXPECT_TRUE(game.Shows(copy + ".damaged-1"));
+    EXPECT_TRUE(game.Shows(folder.Path()));
+    EXPECT_TRUE(game.Shows("preferences.json.damaged-1, preferences.last-good.json.damaged-1"));
     EXPECT_FALSE(game.Shows(Word(TextId::SaveRestored)));
 }
 

@@ -1,6 +1,7 @@
 #include "services/settings/save_notice.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "core/hub/data_manager.h"
 #include "platform/device.h"
@@ -72,9 +73,16 @@ void SaveNotice::TellOfRecovery() {
     if (recovery.kind == Kind::Whole) return;
 
     recoveryText->Set(Word(recovery.kind == Kind::FromCopy ? TextId::SaveRestored : TextId::SaveAfresh));
-    std::string files;
-    for (const std::string& place : recovery.setAside) files += '\n' + place;
-    recoveryFiles->Set(files.empty() ? std::string() : Word(TextId::SaveKeptAs) + files);
+    // They lie side by side, so the folder is named once.
+    std::string names;
+    for (const std::filesystem::path place : recovery.setAside) {
+        names += (names.empty() ? "" : ", ") + place.filename().string();
+    }
+    recoveryFiles->Set(names.empty()
+                           ? std::string()
+                           : fmt::format("{} {}\n{} {}", Word(TextId::SaveFolder),
+                                         std::filesystem::path(recovery.setAside.front()).parent_path().string(),
+                                         Word(TextId::SaveKeptAs), names));
     recoveryNotice->Show();
 }
 

@@ -24,19 +24,20 @@ FileNotice AddFileNotice(Object& parent, std::string name, std::string_view icon
     const Window window = AddWindow(parent, std::move(name), kNoticeSize, TextId::NoticeTitle);
     Object& well = AddInset(window.body, Place::Fill({.bottom = 84}));
     AddImage(well, Place::At(Anchor::Left, {22, 0}, {88, 88}), icon);
-    Text& message = AddLabel(well, Place::Fill({128, 10, 20, 96}), OnParchment(25).Wrapped());
+    Text& message = AddLabel(well, Place::Fill({128, 10, 20, 120}), OnParchment(25).Wrapped());
     Text& files =
-        AddLabel(well, Place::Fill({128, 146, 20, 10}), OnParchment(18).In(kFaintInk).Wrapped().ShrinkingTo(0.5f));
+        AddLabel(well, Place::Fill({128, 120, 20, 10}), OnParchment(19).In(kFaintInk).Wrapped().ShrinkingTo(0.5f));
     AddTextButton(AddButtonRow(window), kWindowButton, Tone::Gold, TextId::Ok, Hides(window.root));
     return {window.root, message, files};
 }
 
+/// Between the banner and the counters, where it covers neither a window's title nor the display.
 Object& AddSavedAgain(Object& canvas) {
-    Object& tag = AddImage(canvas, Place::At(Anchor::Top, {0, -96}, {360, 56}), "ui/pill", kShade).object();
+    Object& tag = AddImage(canvas, Place::At(Anchor::TopLeft, {338, -6}, {384, 50}), "ui/pill", kShade).object();
     tag.Hide();
     tag.Add<PopIn>(0.8f);
-    AddImage(tag, Place::At(Anchor::Left, {-4, 0}, {62, 62}), "icons/check");
-    AddLabel(tag, Place::Fill({.left = 62, .right = 22}), OnColour(26).ShrinkingTo(0.5f), TextId::SavedAgain);
+    AddImage(tag, Place::At(Anchor::Left, {-4, 0}, {58, 58}), "icons/check");
+    AddLabel(tag, Place::Fill({.left = 58, .right = 20}), OnColour(24).ShrinkingTo(0.5f), TextId::SavedAgain);
     return tag;
 }
 
