@@ -44,12 +44,14 @@ void ResetList(const ListField& list, PlayerFields& record) {
 
 }  // namespace
 
-void SaveFields(PlayerFields& record) {
+std::error_code SaveFields(PlayerFields& record) {
     for (const RecordEntry& entry : EntriesOf(record)) {
         std::visit([&](const auto* value) { Store().Set(entry.key, *value); }, entry.value);
     }
-    Store().Flush();
+    // The store has logged a failure already, and the record has not been saved then.
+    if (!Store().Flush()) return Store().Failure();
     engine::Log::Info("플레이어 데이터 저장");
+    return {};
 }
 
 void LoadFields(PlayerFields& record) {

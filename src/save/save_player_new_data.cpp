@@ -20,10 +20,11 @@ SavePlayerNewData Settled(SavePlayerNewData record) {
 
 }  // namespace
 
-void SavePlayerNewData::Save() {
+std::error_code SavePlayerNewData::Save() {
     platform::CurrentDevice().preferences().Set(kVersionKey, thisVersion);
     SavePlayerNewData settled = Settled(*this);
-    SaveFields(settled);
+    saveFailure = SaveFields(settled);
+    return saveFailure;
 }
 
 void SavePlayerNewData::Load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <system_error>
 
 #include "save/player_fields.h"
 
@@ -18,9 +19,11 @@ public:
     /// Pays what the player has won but not been given yet. A save stores the record as it would be after that, so a
     /// load leaves nothing owed.
     std::function<void(PlayerFields&)> owed;
+    /// Why the last save could not be written; nothing once one has been. The record lives on in memory meanwhile.
+    std::error_code saveFailure;
 
-    /// Writes every field to the preference store, and flushes it.
-    void Save();
+    /// Writes every field to the preference store, and flushes it. Returns why that failed, if it did.
+    std::error_code Save();
     /// Takes the stored values as they are; whatever the store lacks gets a new player's value.
     void Load();
     void SaveAndLoad();

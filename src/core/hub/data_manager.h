@@ -142,6 +142,12 @@ public:
     /// The duel tier when the record was last loaded.
     PvpRatingType pvpRatingCurrent = PvpRatingType::Bronze;
 
+    // What the player has been told of saving, across the scenes.
+    /// The failed saves under way have been told of; a save that writes ends them.
+    bool saveFailureTold = false;
+    /// How the record was found at the launch, if it had to be recovered.
+    bool recoveryTold = false;
+
     // Start-up: data_manager.cpp.
 
     /// Runs as each scene starts, before anything else in it.

@@ -104,6 +104,14 @@ std::error_code WriteFileSafely(const std::string& path, std::string_view bytes,
     return error;
 }
 
+std::error_code RenameFile(const std::string& from, const std::string& to) {
+    if (const FileFaults* faults = FileFaults::Current(); faults && (faults->Denies(from) || faults->Denies(to))) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    return {};
+}
+
 bool IsPlainFileName(std::string_view name) {
     const auto isUnsafe = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
     return !name.empty() && name.size() <= kLongestFileName && name.front() != '.' &&

@@ -21,6 +21,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit =
 [[nodiscard]] std::error_code WriteFileSafely(const std::string& path, std::string_view bytes,
                                               Durability durability = Durability::Synced);
 
+/// Gives a file another name in the same file system. Returns what went wrong, if anything did.
+[[nodiscard]] std::error_code RenameFile(const std::string& from, const std::string& to);
+
 /// Whether a name from outside can only mean an ordinary, visible file directly in the folder that it is joined to.
 bool IsPlainFileName(std::string_view name);
 

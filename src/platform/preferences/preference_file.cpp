@@ -1,8 +1,5 @@
 #include "platform/preferences/preference_file.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "engine/base/log.h"
 #include "platform/files/player_files.h"
 #include "platform/preferences/preference_format.h"
@@ -18,27 +15,41 @@ PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
 
 PreferenceEntries PreferenceFile::Load() {
     if (!FileExists(mFile.path) && !FileExists(mCopy.path)) return {};
-    if (std::optional<PreferenceEntries> entries = mFile.Read()) return std::move(*entries);
+    if (std::optional<PreferenceEntries> entries = mFile.Read()) {
+        // Only read to be set aside if it is damaged, before the next save puts a good copy in its place.
+        mCopy.Read();
+        return std::move(*entries);
+    }
     if (std::optional<PreferenceEntries> entries = mCopy.Read()) {
         Log::Warn("Loaded the last good copy of the preferences, {}", mCopy.path);
+        mRecovery = {PreferenceRecovery::Kind::FromCopy, SetAsideNow()};
         Save(*entries);
         return std::move(*entries);
     }
     Log::Error("The preferences are damaged and there is no good copy of them: starting afresh");
+    mRecovery = {PreferenceRecovery::Kind::Afresh, SetAsideNow()};
     return {};
 }
 
-bool PreferenceFile::Save(const PreferenceEntries& entries) {
+std::vector<std::string> PreferenceFile::SetAsideNow() const {
+    std::vector<std::string> places;
+    for (const Slot* slot : {&mFile, &mCopy}) {
+        if (!slot->setAsideAs.empty()) places.push_back(slot->setAsideAs);
+    }
+    return places;
+}
+
+std::error_code PreferenceFile::Save(const PreferenceEntries& entries) {
     const std::string text = FormatPreferences(entries);
     if (const std::error_code error = mFile.Write(text, mDurability)) {
         Log::Error("The preferences cannot be written to {}: {}", mFile.path, error.message());
-        return false;
+        return error;
     }
     // The file is safe by now, so the frame need not wait for its copy to reach the disk as well.
     if (const std::error_code error = mCopy.Write(text, Durability::Unsynced)) {
         Log::Error("The copy of the preferences cannot be written to {}: {}", mCopy.path, error.message());
     }
-    return true;
+    return {};
 }
 
 std::optional<PreferenceEntries> PreferenceFile::Slot::Read() {
@@ -62,8 +73,10 @@ std::error_code PreferenceFile::Slot::SetAside() {
     std::string aside;
     for (int number = 1; aside.empty() || FileExists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
-    inTheWay = std::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT;
-    if (inTheWay) return {errno, std::generic_category()};
+    const std::error_code error = RenameFile(path, aside);
+    inTheWay = error && error != std::errc::no_such_file_or_directory;
+    if (inTheWay) return error;
+    if (!error) setAsideAs = aside;
     Log::Warn("{} is damaged, and was set aside as {}", path, aside);
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/preferences/preference_value.h"
+#include "platform/preferences/preferences.h"
 
 namespace platform {
 
@@ -11,25 +12,35 @@ class PreferenceFile {
 public:
     PreferenceFile(const std::string& folder, Durability durability);
 
-    /// The file's entries, or else the copy's, or else none.
+    /// The file's entries, or else the copy's, or else none. A damaged copy is set aside too, so that no save
+    /// replaces it.
     PreferenceEntries Load();
-    /// Logs an error if it fails.
-    bool Save(const PreferenceEntries& entries);
+    /// What the last load came to.
+    const PreferenceRecovery& Recovery() const { return mRecovery; }
+    /// Logs an error if it fails, and returns why. The copy is written after the file, and failing to write it
+    /// alone leaves the entries saved.
+    std::error_code Save(const PreferenceEntries& entries);
 
 private:
     struct Slot {
         std::string path;
         /// It is damaged and could not be moved yet.
         bool inTheWay = false;
+        /// Where it was moved to when it was found damaged.
+        std::string setAsideAs;
 
         std::optional<PreferenceEntries> Read();
         std::error_code Write(std::string_view text, Durability durability);
         std::error_code SetAside();
     };
 
+    /// The places where this load set damaged files aside.
+    std::vector<std::string> SetAsideNow() const;
+
     Slot mFile;
     Slot mCopy;
     Durability mDurability;
+    PreferenceRecovery mRecovery;
 };
 
 }  // namespace platform

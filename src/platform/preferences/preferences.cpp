@@ -8,7 +8,9 @@ namespace platform {
 Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::string& folder, Durability durability)
-    : mFile(std::make_unique<PreferenceFile>(folder, durability)), mEntries(mFile->Load()) {}
+    : mFile(std::make_unique<PreferenceFile>(folder, durability)),
+      mEntries(mFile->Load()),
+      mRecovery(mFile->Recovery()) {}
 
 Preferences::~Preferences() = default;
 
@@ -29,7 +31,10 @@ void Preferences::Delete(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-    if (mFile && mChanged) mChanged = !mFile->Save(mEntries);
+    if (mFile && mChanged) {
+        mFailure = mFile->Save(mEntries);
+        mChanged = static_cast<bool>(mFailure);
+    }
     return !mFile || !mChanged;
 }
 

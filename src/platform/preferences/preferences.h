@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/files/files.h"
 #include "platform/preferences/preference_value.h"
@@ -8,6 +11,21 @@
 namespace platform {
 
 class PreferenceFile;
+
+/// What opening a store's file came to.
+struct PreferenceRecovery {
+    enum class Kind {
+        /// The file was read whole, or there was none yet.
+        Whole,
+        /// The file was damaged or missing, and its last good copy was read instead.
+        FromCopy,
+        /// The file and its copy were both damaged: the store starts empty.
+        Afresh,
+    };
+    Kind kind = Kind::Whole;
+    /// Where the damaged files were moved to, for the player to find them.
+    std::vector<std::string> setAside;
+};
 
 /// Typed values under text keys, which outlive the process once they are flushed.
 class Preferences {
@@ -34,6 +52,10 @@ public:
     /// Writes what has changed. A failure is logged as an error and leaves the old file whole; the next flush tries
     /// again. False after one.
     bool Flush();
+    /// Why the last flush could not write the file; nothing once one has.
+    const std::error_code& Failure() const { return mFailure; }
+    /// How the file was found when the store was opened.
+    const PreferenceRecovery& Recovery() const { return mRecovery; }
     /// From now on nothing reaches the file.
     void Seal();
 
@@ -42,7 +64,9 @@ private:
 
     std::unique_ptr<PreferenceFile> mFile;
     PreferenceEntries mEntries;
+    PreferenceRecovery mRecovery;
     bool mChanged = false;
+    std::error_code mFailure;
 };
 
 }  // namespace platform

@@ -46,6 +46,8 @@ inline constexpr int Notices = 40;
 inline constexpr int Intro = 50;
 /// The back key asks about leaving during the intro too.
 inline constexpr int Exit = 55;
+/// What became of a save, which the exit popup makes as it opens.
+inline constexpr int Saving = 57;
 inline constexpr int Logo = 60;
 inline constexpr int Adverts = 70;
 inline constexpr int Console = 80;

@@ -7,6 +7,7 @@
 #include "scenes/common/world_root.h"
 #include "scenes/heroes/hero_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services/settings/save_notices.h"
 #include "scenes/services/settings/settings_window.h"
 #include "scenes/stage/bodies.h"
 #include "scenes/stage/boosts.h"
@@ -87,6 +88,7 @@ Stage AddStage(Object& scene, const StageOptions& options) {
                       .windows = AddCanvas(scene, "Windows", Layer::Windows),
                       .bar = bar};
     AddSettings(stage);
+    AddSaveNotices(stage);
     return stage;
 }
 

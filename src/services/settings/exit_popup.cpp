@@ -20,7 +20,9 @@ void ExitPopup::OnCreate() {
 }
 
 void ExitPopup::OnShow() {
-    Record().Save();
+    const bool saved = !Record().Save();
+    savedLine->SetActive(saved);
+    notSavedLine->SetActive(!saved);
     Pause::Hold(*this);
     if (ShowsPromotion()) image->sprite = pellham;
 }

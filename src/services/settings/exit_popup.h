@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Asks before quitting, with play paused and the record saved. On the Google flavours it also shows the partner game,
-/// if the settings give its page.
+/// Asks before quitting, with play paused and the record saved, and says whether that save was written. On the Google
+/// flavours it also shows the partner game, if the settings give its page.
 class ExitPopup : public Component {
 public:
     /// The partner game's picture is shown: on the Google flavours, once the settings give its page.
@@ -16,6 +16,9 @@ public:
     Ref<Image> image;
     /// The question.
     Ref<Text> text;
+    /// Under the question: one says that the save made as the popup opened was written, the other that it was not.
+    Ref<Object> savedLine;
+    Ref<Object> notSavedLine;
     /// The partner game's picture.
     Sprite pellham;
     /// Answers a tap on the promotion if that has no address.

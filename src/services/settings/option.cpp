@@ -23,6 +23,9 @@ void Option::OnShow() {
     if (Hub().gamePlaying) Pause::Hold(*this);
     PlaySound(SoundName::btnClick);
     ChangeSoundBtnImg();
+    const bool saveFails = static_cast<bool>(Record().saveFailure);
+    savingNote->SetActive(!saveFails);
+    saveFailingNote->SetActive(saveFails);
 }
 
 void Option::OnHide() {

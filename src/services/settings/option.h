@@ -26,6 +26,10 @@ public:
     Ref<Image> udpSoundButton;
 
     Ref<Object> loadingWait;
+    /// Says that the adventure is saved as one plays; the other takes its place while the last save could not be
+    /// written.
+    Ref<Object> savingNote;
+    Ref<Object> saveFailingNote;
     /// By CloudOutcome: what tells the player how the last cloud request ended.
     std::vector<Ref<Object>> outcomeNotices;
     /// Answers a link button that has no address.

@@ -40,8 +40,11 @@ void AddExitPopup(const Stage& stage) {
     AddDog(window.frame);
     popup.image = AddPromotion(window.frame, popup);
     popup.text = AddLabel(window.frame, Place::Centred({600, 48}, {0, -52}), OnParchment(32), TextId::ExitQuestion);
-    AddLabel(popup.text->object(), Place::Centred({600, 36}, {0, -46}), OnParchment(22).In(kFaintInk),
-             TextId::ExitSaved);
+    const Place underQuestion = Place::Centred({600, 36}, {0, -46});
+    popup.savedLine =
+        AddLabel(popup.text->object(), underQuestion, OnParchment(22).In(kFaintInk), TextId::ExitSaved).object();
+    popup.notSavedLine =
+        AddLabel(popup.text->object(), underQuestion, OnParchment(22).In(kRedInk), TextId::ExitNotSaved).object();
 
     Object& buttons = AddButtonRow(window);
     AddTextButton(buttons, kWindowButton, Tone::Red, TextId::ExitQuit, Calls(popup, "Yes", &ExitPopup::Yes),

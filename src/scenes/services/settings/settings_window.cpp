@@ -108,7 +108,8 @@ Object& AddNews(Object& body, Colour ground, std::string_view icon, int textId) 
 }
 
 void AddStatuses(Object& body, Option& option) {
-    AddStatus(body, kSkyTile, "icons/help", TextId::SettingsAutoSave);
+    option.savingNote = AddStatus(body, kSkyTile, "icons/help", TextId::SettingsAutoSave);
+    option.saveFailingNote = AddNews(body, kPeachTile, "icons/warning", TextId::SettingsSaveFailing);
     option.outcomeNotices = {AddNews(body, kMintTile, "icons/check", TextId::CloudSaved),
                              AddNews(body, kPeachTile, "icons/warning", TextId::CloudSaveFailed),
                              AddNews(body, kPeachTile, "icons/warning", TextId::CloudLoadFailed)};
