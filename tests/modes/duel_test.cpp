@@ -70,7 +70,8 @@ TEST(DuelEntry, TheFirstDuelAsksForANicknameThenSearchesAndCountsDown) {
 }
 
 TEST(DuelEntry, NamesInEveryScriptWithEmojiDrawInTheFieldAndOnTheNamePlate) {
-    for (const std::string name : {"Fenn 😀🐉", "👨‍👩‍👧‍👦🧑🏽‍🚀👍🏽🏳️‍🌈", "🇰🇷🇹🇭🇬🇧🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣", "밀짚모자 똠뷁",
+    for (const std::string name : {"Fenn 😀🐉", "👨‍👩‍👧‍👦🧑🏽‍🚀👍🏽🏳️‍🌈",
+                                   "🇰🇷🇹🇭🇬🇧🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣", "밀짚모자 똠뷁",
                                    "น้ำใจ ปี๊ด", "Zoë Ångström Müßig", "★♥♪©®™€…", "a\\b"}) {
         SCOPED_TRACE(name);
         Game game = Veteran({.set = {{"rebirth", 1}}});

@@ -10,10 +10,10 @@
 #include "core/registries/registries.h"
 #include "core/registries/sprite_manager.h"
 #include "core/sound/sound_manager.h"
-#include "engine/text/fonts.h"
-#include "engine/world.h"
 #include "core/ui/screen_shape.h"
 #include "engine/draw/screen.h"
+#include "engine/text/fonts.h"
+#include "engine/world.h"
 #include "platform/device.h"
 #include "save/cloud_payload.h"
 

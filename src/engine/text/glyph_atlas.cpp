@@ -80,7 +80,9 @@ GlyphAtlas::Patch GlyphAtlas::Store(const Coverage& coverage) {
     const Vec2 corner(shelf.used, shelf.top);
     const Vec2 min(coverage.left - kMargin, coverage.top + kMargin - height);
     shelf.used += width + kMargin;
-    return {&page, {min, min + size}, {corner / float{kPageSide}, (corner + size) / float{kPageSide}},
+    return {&page,
+            {min, min + size},
+            {corner / float{kPageSide}, (corner + size) / float{kPageSide}},
             !coverage.colours.empty()};
 }
 

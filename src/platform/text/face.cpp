@@ -61,14 +61,17 @@ engine::Coverage Scaled(const engine::Coverage& picture, float scale) {
             const float left = (static_cast<float>(x) + 0.5f) * step - reach / 2;
             float ink = 0;
             std::array<float, kChannels> colour{};
-            for (int row = std::max(0, static_cast<int>(low)); row < std::min(picture.height, static_cast<int>(std::ceil(low + reach))); ++row) {
+            for (int row = std::max(0, static_cast<int>(low));
+                 row < std::min(picture.height, static_cast<int>(std::ceil(low + reach))); ++row) {
                 const float rowShare = Overlap(row, low, low + reach);
                 for (int column = std::max(0, static_cast<int>(left));
                      column < std::min(picture.width, static_cast<int>(std::ceil(left + reach))); ++column) {
-                    const float share = rowShare * Overlap(column, left, left + reach) * static_cast<float>(picture.At(column, row));
+                    const float share =
+                        rowShare * Overlap(column, left, left + reach) * static_cast<float>(picture.At(column, row));
                     ink += share;
                     for (int channel = 0; channel < kChannels; ++channel) {
-                        colour[channel] += share * picture.colours[(row * picture.width + column) * kChannels + channel];
+                        colour[channel] +=
+                            share * picture.colours[(row * picture.width + column) * kChannels + channel];
                     }
                 }
             }
@@ -90,8 +93,7 @@ void Face::Closer::operator()(TTF_Font* font) const {
     TTF_Quit();
 }
 
-Face::Face(std::string file, const char* script, Kind kind)
-    : mFile(std::move(file)), mScript(script), mKind(kind) {}
+Face::Face(std::string file, const char* script, Kind kind) : mFile(std::move(file)), mScript(script), mKind(kind) {}
 
 bool Face::Has(char32_t letter) {
     TTF_Font* font = AtSize(kMeasuringSize);

@@ -39,8 +39,9 @@ TEST_F(RealFonts, RareKoreanSyllablesAreDrawnAndOnlyUnknownLettersAreMissing) {
 
 TEST_F(RealFonts, NamesInEveryScriptWithEmojiAndCommonSymbolsLackNoGlyph) {
     for (const std::u32string_view name :
-         {U"Fenn 😀🐉", U"👨‍👩‍👧‍👦 🧑🏽‍🚀 👍🏽 🏳️‍🌈 ❤️", U"🇰🇷🇹🇭🇬🇧 🏴󠁧󠁢󠁳󠁣󠁴󠁿 1️⃣ #️⃣",
-          U"밀짚모자 똠뷁", U"น้ำใจ ปี๊ด ฟื๋", U"Zoë Ångström Çelik Ñandú Ærø Müßig", U"★☆♥♡♪©®™€·…→", U"a\\b"}) {
+         {U"Fenn 😀🐉", U"👨‍👩‍👧‍👦 🧑🏽‍🚀 👍🏽 🏳️‍🌈 ❤️",
+          U"🇰🇷🇹🇭🇬🇧 🏴󠁧󠁢󠁳󠁣󠁴󠁿 1️⃣ #️⃣", U"밀짚모자 똠뷁", U"น้ำใจ ปี๊ด ฟื๋",
+          U"Zoë Ångström Çelik Ñandú Ærø Müßig", U"★☆♥♡♪©®™€·…→", U"a\\b"}) {
         SCOPED_TRACE(testing::PrintToString(std::u32string(name)));
         for (const engine::Fonts::Cluster& cluster : fonts->Shape(name)) EXPECT_FALSE(cluster.missing);
     }
@@ -50,8 +51,8 @@ TEST_F(RealFonts, AnEmojiIsOnePictureInItsColoursAtTheTextsSizeWithinItsLine) {
     // The line reaches this far above and below the baseline, in ems.
     constexpr float kLineTop = 0.96f;
     constexpr float kLineBottom = -0.24f;
-    for (const std::u32string_view emoji :
-         {U"😀", U"👨‍👩‍👧‍👦", U"🧑🏽‍🚀", U"👍🏽", U"🇰🇷", U"🏴󠁧󠁢󠁳󠁣󠁴󠁿", U"1️⃣", U"🐉"}) {
+    for (const std::u32string_view emoji : {U"😀", U"👨‍👩‍👧‍👦", U"🧑🏽‍🚀", U"👍🏽", U"🇰🇷",
+                                            U"🏴󠁧󠁢󠁳󠁣󠁴󠁿", U"1️⃣", U"🐉"}) {
         SCOPED_TRACE(testing::PrintToString(std::u32string(emoji)));
         const std::vector<engine::Fonts::Cluster> clusters = fonts->Shape(emoji);
         ASSERT_EQ(clusters.size(), 1);
