@@ -1,6 +1,8 @@
-# The game carries its own copies of the system's fonts, from the packages fonts-nanum and fonts-tlwg-loma-otf.
-foreach(face NanumSquareRoundB.ttf NanumBarunGothicBold.ttf Loma-Bold.otf)
-    find_file(FONT_${face} ${face} PATH_SUFFIXES share/fonts/truetype/nanum share/fonts/opentype/tlwg REQUIRED)
+# The game carries its own copies of the system's fonts, from the packages fonts-nanum, fonts-tlwg-loma-otf and, for
+# emoji, fonts-noto-color-emoji.
+foreach(face NanumSquareRoundB.ttf NanumBarunGothicBold.ttf Loma-Bold.otf NotoColorEmoji.ttf)
+    find_file(FONT_${face} ${face} PATH_SUFFIXES share/fonts/truetype/nanum share/fonts/opentype/tlwg
+              share/fonts/truetype/noto REQUIRED)
     list(APPEND fonts ${FONT_${face}})
 endforeach()
 

@@ -42,7 +42,7 @@ bool HasEveryGlyph(Fonts& fonts, const std::string& text) {
 
 TEST(TextContent, EveryCharacterHasAGlyph) {
     Game game = Veteran();
-    ASSERT_FALSE(HasEveryGlyph(*game.world().fonts(), "🌾"));
+    ASSERT_FALSE(HasEveryGlyph(*game.world().fonts(), "\U0010FFFD"));
     for (const PhoneLanguage language : kLanguages) {
         for (const std::string& text : AllTexts(language))
             EXPECT_TRUE(HasEveryGlyph(*game.world().fonts(), text)) << text;

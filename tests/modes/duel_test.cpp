@@ -5,10 +5,13 @@
 #include "battle/heroes/party_hero.h"
 #include "battle/player/player.h"
 #include "battle/player/player_ai.h"
+#include "engine/text/fonts.h"
 #include "modes/duel/play_battle.h"
 #include "modes/rating/pvp_rating_guage.h"
 #include "modes/rating/pvp_symbol_select.h"
 #include "modes/rating/season.h"
+#include "platform/device.h"
+#include "platform/keyboard/keyboard.h"
 #include "support/adverts.h"
 #include "support/gated_modes.h"
 
@@ -64,6 +67,40 @@ TEST(DuelEntry, TheFirstDuelAsksForANicknameThenSearchesAndCountsDown) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(game.FindAll<Bullet>(), IsEmpty()) << "nobody shoots during the countdown";
     EXPECT_FALSE(Hub().guildPvp);
+}
+
+TEST(DuelEntry, NamesInEveryScriptWithEmojiDrawInTheFieldAndOnTheNamePlate) {
+    for (const std::string name : {"Fenn 😀🐉", "👨‍👩‍👧‍👦🧑🏽‍🚀👍🏽🏳️‍🌈",
+                                   "🇰🇷🇹🇭🇬🇧🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣", "밀짚모자 똠뷁",
+                                   "น้ำใจ ปี๊ด", "Zoë Ångström Müßig", "★♥♪©®™€…", "a\\b"}) {
+        SCOPED_TRACE(name);
+        Game game = Veteran({.set = {{"rebirth", 1}}});
+        game.Wait(1.1);
+        game.Press(kDuelButton);
+        game.Press("IdInputPopupWindow.ButtonDown");
+        game.device().keyboard().Insert(name);
+        game.Frames(1);
+        EXPECT_TRUE(game.Shows(name + "|"));
+        EXPECT_THAT(game.Problems(), IsEmpty());
+
+        game.Press("Keyboard.Confirm");
+        game.Frames(1);
+        game.Press("IdInputPopupWindow.Succes");
+        game.Press(kSolo);
+        game.WaitForScene(SceneName::Duel);
+        EXPECT_EQ(Hub().player->GetHeroScript().playerName->Get(), name);
+        EXPECT_THAT(game.Problems(), IsEmpty());
+    }
+}
+
+TEST(DuelEntry, ATypedBackslashIsTheWonSignOnlyInKorean) {
+    for (const PhoneLanguage language : {PhoneLanguage::English, PhoneLanguage::Korea, PhoneLanguage::Thailand}) {
+        SCOPED_TRACE(Index(language));
+        Game game = Reborn({.set = {{"initPhoneLanguage", true}, {"initPhoneLanguageType", Index(language)}}});
+        Fonts& fonts = *game.world().fonts();
+        const bool won = fonts.Rasterise(U"\\", 40).Trimmed().ink == fonts.Rasterise(U"₩", 40).Trimmed().ink;
+        EXPECT_EQ(won, language == PhoneLanguage::Korea);
+    }
 }
 
 TEST(Duel, AWinPaysAFifthALevelAndPointsAndItsVideoPaysAgain) {

@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/files/png.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/keyboard/keyboard.h"
 #include "services/promotion/wickbeam.h"
 #include "services/promotion/wickbeam_content.h"
 #include "support/shop.h"
@@ -258,6 +259,41 @@ TEST_F(PartnerList, MalformedRowsAreSkippedAndLongOnesCut) {
     EXPECT_EQ(Rows().front(), "Good");
     EXPECT_EQ(Rows().size(), 40u);
     EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(PartnerList, NamesAndBlurbsAsTypedTextsLoseWhatSteersOrHidesLettersButKeepTheirJoiners) {
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"Moth\x7fKnight\x7f", "MothKnight"},
+        {"\x01Moth\x1b[31m Knight\t\x1f", "Moth[31m Knight"},
+        {"Moth\u0085Knight\u009b\u0080", "MothKnight"},
+        {"Zero\u200bWidth\ufeff\u2060 Space\u00ad", "ZeroWidth Space"},
+        {"\u202eKnight\u202c \u2066Moth\u2069 \u200f\u200e\u061cday\u2028", "Knight Moth day"},
+        {"👨‍👩‍👧 🧑🏽‍🚀 🏴󠁧󠁢󠁳󠁣󠁴󠁿 1️⃣",
+         "👨‍👩‍👧 🧑🏽‍🚀 🏴󠁧󠁢󠁳󠁣󠁴󠁿 1️⃣"},
+        {"Moth\u200cKnight\u200d", "Moth\u200cKnight\u200d"},
+        {"밀짚모자 한글 ㅎㅏ", "밀짚모자 한글 ㅎㅏ"},
+        {"น้ำใจ ปี๊ด ฟื๋", "น้ำใจ ปี๊ด ฟื๋"},
+    };
+    std::string list = "1";
+    for (const auto& [text, kept] : texts) list += "|" + text + "&k&i.png&" + text + "!&1";
+    service.List(list);
+    Open();
+    const std::vector<Ref<WickbeamContent>> rows = game.FindAll<WickbeamContent>();
+    ASSERT_EQ(rows.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].first);
+        EXPECT_EQ(rows[i]->title->Get(), texts[i].second);
+        EXPECT_EQ(rows[i]->explain->Get(), texts[i].second + "!");
+    }
+    EXPECT_THAT(game.Problems(), IsEmpty());
+
+    game.Back();
+    for (const auto& [text, kept] : texts) {
+        SCOPED_TRACE(text);
+        const std::shared_ptr<const platform::TextEntry> entry = game.device().keyboard().Open("");
+        game.Type(text);
+        EXPECT_EQ(entry->text, kept);
+    }
 }
 
 TEST_F(PartnerList, OnlyWebAndStoreAddressesAreOpened) {

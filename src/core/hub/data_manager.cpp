@@ -12,6 +12,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/screen_shape.h"
 #include "engine/draw/screen.h"
+#include "engine/text/fonts.h"
+#include "engine/world.h"
 #include "platform/device.h"
 #include "save/cloud_payload.h"
 
@@ -70,6 +72,12 @@ void DataManager::InitStoteType() {
     // A saved game can bring another language than the one whose texts are loaded.
     const auto language = static_cast<PhoneLanguage>(savePlayerData.initPhoneLanguageType);
     if (language != phoneLanguage) SetLocalParsing(language);
+    // Typed names are drawn after the custom of the language around them.
+    constexpr std::array kLanguageTags = {"en", "ko", "th"};
+    const int index = Index(phoneLanguage);
+    if (Fonts* fonts = World::Current().fonts(); fonts && index >= 0 && index < std::ssize(kLanguageTags)) {
+        fonts->SetLanguage(kLanguageTags.at(index));
+    }
 }
 
 void DataManager::InitManager() {

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr int kFull = 255;
+/// Of a colour: red, green and blue.
+constexpr int kChannels = 3;
 
 /// For each pixel within `reach` of an inked one: what to add to that ink to get the pixel's share of the outline.
 std::vector<int> RoundBrush(float radius, int reach) {
@@ -46,6 +48,9 @@ Coverage Coverage::Trimmed() const {
     for (int y = minY; y <= maxY; ++y) {
         const auto row = ink.begin() + y * width + minX;
         trimmed.ink.insert(trimmed.ink.end(), row, row + trimmed.width);
+        if (colours.empty()) continue;
+        const auto colourRow = colours.begin() + (y * width + minX) * kChannels;
+        trimmed.colours.insert(trimmed.colours.end(), colourRow, colourRow + trimmed.width * kChannels);
     }
     return trimmed;
 }

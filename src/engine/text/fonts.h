@@ -27,6 +27,9 @@ public:
     /// The rising positions in a line at which the next line may start.
     virtual std::vector<int> LineBreaks(std::u32string_view line) = 0;
     virtual Coverage Rasterise(std::u32string_view cluster, int pixelsPerEm) = 0;
+    /// The language that the texts are in, as a tag such as "en" or "ko", whose customs a few letters follow: in
+    /// Korean a backslash is the won sign. Texts laid out before keep the earlier look.
+    virtual void SetLanguage(std::string_view /*language*/) {}
 
     /// Where what has been rasterised is kept.
     GlyphAtlas& atlas() { return mAtlas; }

@@ -29,7 +29,8 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 }
 
 int GlyphAtlas::Edition(std::uint64_t frame) {
-    if (frame != mFrame && (mPages.size() > kMostPages || mGlyphs.size() > kMostGlyphs)) {
+    if (frame != mFrame && (mStale || mPages.size() > kMostPages || mGlyphs.size() > kMostGlyphs)) {
+        mStale = false;
         mGlyphs.clear();
         mPages.clear();
         mShelves.clear();
@@ -47,7 +48,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(std::u32string_view cluster, int pixel
     if (isNew) {
         const Coverage coverage = mFonts.Rasterise(cluster, pixelsPerEm).Trimmed();
         const float reach = static_cast<float>(steps) / kOutlineStepsPerPixel;
-        glyph.fill = Store(steps > 0 ? coverage.Outlined(reach * kSwell) : coverage);
+        // Swelling would take a coloured glyph's colours away.
+        const bool swells = steps > 0 && coverage.colours.empty();
+        glyph.fill = Store(swells ? coverage.Outlined(reach * kSwell) : coverage);
         if (steps > 0) glyph.outline = Store(coverage.Outlined(reach));
     }
     return glyph;
@@ -63,6 +66,13 @@ GlyphAtlas::Patch GlyphAtlas::Store(const Coverage& coverage) {
     for (int y = 0; y < coverage.height; ++y) {
         const int row = (shelf.top + kMargin + y) * kPageSide + shelf.used + kMargin;
         for (int x = 0; x < coverage.width; ++x) page.bitmap.pixels[(row + x) * 4 + 3] = coverage.At(x, y);
+        if (coverage.colours.empty()) continue;
+        // Where it is clear the page stays white, as around the other glyphs.
+        for (int x = 0; x < coverage.width; ++x) {
+            if (coverage.At(x, y) == 0) continue;
+            const std::size_t from = (static_cast<std::size_t>(y) * coverage.width + x) * 3;
+            std::copy_n(&coverage.colours[from], 3, &page.bitmap.pixels[(row + x) * 4]);
+        }
     }
     page.retouched.push_back({shelf.used + kMargin, shelf.top + kMargin, coverage.width, coverage.height});
 
@@ -70,7 +80,10 @@ GlyphAtlas::Patch GlyphAtlas::Store(const Coverage& coverage) {
     const Vec2 corner(shelf.used, shelf.top);
     const Vec2 min(coverage.left - kMargin, coverage.top + kMargin - height);
     shelf.used += width + kMargin;
-    return {&page, {min, min + size}, {corner / float{kPageSide}, (corner + size) / float{kPageSide}}};
+    return {&page,
+            {min, min + size},
+            {corner / float{kPageSide}, (corner + size) / float{kPageSide}},
+            !coverage.colours.empty()};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {

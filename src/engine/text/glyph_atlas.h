@@ -29,6 +29,8 @@ public:
         /// In pixels from the glyph's origin, y up.
         Box box;
         Box uv;
+        /// In colours of its own, which only the text's opacity changes.
+        bool coloured = false;
     };
 
     struct Glyph {
@@ -43,6 +45,8 @@ public:
     int Edition(std::uint64_t frame);
     /// `outline` is a share of the em.
     const Glyph& Find(std::u32string_view cluster, int pixelsPerEm, float outline);
+    /// Has the next frame start afresh, for a change in how letters are drawn.
+    void Forget() { mStale = true; }
 
 private:
     struct Key {
@@ -74,6 +78,7 @@ private:
     std::vector<Shelf> mShelves;
     std::uint64_t mFrame = 0;
     int mEdition = 1;
+    bool mStale = false;
 };
 
 }  // namespace engine

@@ -61,7 +61,12 @@ void TextBlock::Draw(Painter& painter, Colour colour) {
     }
     for (std::size_t i = 0; i < mGlyphs.size(); ++i) {
         const TextLayout::Glyph& glyph = mLayout.glyphs[i];
-        paint(mGlyphs[i]->fill, glyph.origin, glyph.colour ? *glyph.colour * kWhite.WithAlpha(colour.a) : colour);
+        const GlyphAtlas::Patch& fill = mGlyphs[i]->fill;
+        if (fill.coloured) {
+            paint(fill, glyph.origin, kWhite.WithAlpha(colour.a));
+        } else {
+            paint(fill, glyph.origin, glyph.colour ? *glyph.colour * kWhite.WithAlpha(colour.a) : colour);
+        }
     }
 }
 

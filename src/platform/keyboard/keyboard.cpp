@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "platform/keyboard/text_field.h"
+#include "platform/text/plain_text.h"
 
 namespace platform {
 namespace {
 
 bool StartsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
-}
-
-bool IsControl(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
 }
 
 }  // namespace
@@ -29,8 +26,7 @@ void Keyboard::Insert(std::string_view text) {
     const std::shared_ptr<TextEntry> entry = mEntry.lock();
     if (!entry) return;
     auto length = std::count_if(entry->text.begin(), entry->text.end(), StartsCharacter);
-    for (const char byte : text) {
-        if (IsControl(byte)) continue;
+    for (const char byte : WithoutControls(text)) {
         if (StartsCharacter(byte) && ++length > kLongestText) break;
         entry->text += byte;
     }
@@ -38,7 +34,7 @@ void Keyboard::Insert(std::string_view text) {
 }
 
 void Keyboard::Compose(std::string_view text) {
-    if (IsOpen()) mComposition = text;
+    if (IsOpen()) mComposition = WithoutControls(text);
 }
 
 void Keyboard::EraseLast() {

@@ -49,6 +49,7 @@ public:
 
     /// Where the field is, in window pixels, so that an input method can offer its choices beside it.
     engine::Box FieldBox() const { return mFieldBox; }
+    /// Typed or pasted. Controls and invisible format characters are left out.
     void Insert(std::string_view text);
     /// Letters that an input method is still putting together; shown after the text.
     void Compose(std::string_view text);

@@ -13,8 +13,15 @@ namespace platform {
 /// One font file, for one script. It is opened when it is first needed.
 class Face {
 public:
+    enum class Kind {
+        Outlines,
+        /// Pictures in colour, at one size only, as emoji faces have them. Its em is the height of its line, and its
+        /// pictures are scaled from that size to the one asked for.
+        ColourPictures,
+    };
+
     /// `script` is a four-letter ISO 15924 code.
-    Face(std::string file, const char* script);
+    Face(std::string file, const char* script, Kind kind = Kind::Outlines);
 
     /// Whether it really draws a code point: some fonts list letters for which they have only an empty glyph.
     bool Has(char32_t letter);
@@ -31,13 +38,19 @@ private:
     TTF_Font* AtSize(int pixelsPerEm);
     void Open();
 
+    /// In pixels, at the size that the font was opened at.
+    float PixelsPerEm() const;
+
     std::string mFile;
     const char* mScript;
+    Kind mKind;
     /// The font reads from here, or each glyph would cost several calls to the system.
     std::string mBytes;
     std::unique_ptr<TTF_Font, Closer> mFont;
     bool mTried = false;
     int mPixelsPerEm = 0;
+    /// Of a face of pictures, the one size it has.
+    int mPictureHeight = 0;
 };
 
 }  // namespace platform

@@ -20,6 +20,12 @@ constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstMark = 0x0300;
 /// No real word stacks more on one letter.
 constexpr std::size_t kLongestCluster = 4;
+/// The longest emoji in use, a family of four in skin tones, has 15 code points.
+constexpr std::size_t kLongestEmoji = 16;
+constexpr char32_t kZeroWidthJoiner = 0x200d;
+constexpr char32_t kKeycap = 0x20e3;
+constexpr char32_t kFirstTag = 0xe0020;
+constexpr char32_t kCancelTag = 0xe007f;
 constexpr std::size_t kMostRemembered = 16384;
 
 bool IsThai(char32_t letter) {
@@ -44,7 +50,47 @@ bool Kerns(char32_t first, char32_t second) {
     return IsLatinLetter(first) && IsLatinLetter(second) && first != U'f';
 }
 
+bool Has(char32_t letter, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(letter), property);
+}
+
+bool IsRegionalIndicator(char32_t letter) {
+    return Has(letter, UCHAR_REGIONAL_INDICATOR);
+}
+
+/// What follows an emoji to make one picture of it: a choice between text and picture, a skin tone, a keycap, or the
+/// tags that name a region's flag.
+bool ShapesEmoji(char32_t letter) {
+    return Has(letter, UCHAR_VARIATION_SELECTOR) || Has(letter, UCHAR_EMOJI_MODIFIER) || letter == kKeycap ||
+           (letter >= kFirstTag && letter <= kCancelTag) || JoinsLetterBefore(letter);
+}
+
+/// An emoji with what shapes it, and those joined to it by zero-width joiners; or a pair of regional indicators, which
+/// is a flag.
+std::size_t EmojiLength(std::u32string_view text) {
+    if (IsRegionalIndicator(text[0])) return text.size() > 1 && IsRegionalIndicator(text[1]) ? 2 : 1;
+    const std::size_t most = std::min(text.size(), kLongestEmoji);
+    std::size_t length = 1;
+    while (length < most) {
+        if (ShapesEmoji(text[length])) {
+            ++length;
+        } else if (text[length] == kZeroWidthJoiner && length + 1 < most &&
+                   Has(text[length + 1], UCHAR_EXTENDED_PICTOGRAPHIC)) {
+            length += 2;
+        } else {
+            break;
+        }
+    }
+    return length;
+}
+
+bool StartsEmoji(std::u32string_view text) {
+    return Has(text[0], UCHAR_EXTENDED_PICTOGRAPHIC) || IsRegionalIndicator(text[0]) ||
+           (Has(text[0], UCHAR_EMOJI) && text.size() > 1 && ShapesEmoji(text[1]));
+}
+
 std::size_t ClusterLength(std::u32string_view text) {
+    if (StartsEmoji(text)) return EmojiLength(text);
     std::size_t length = 1;
     while (length < std::min(text.size(), kLongestCluster) && JoinsLetterBefore(text[length])) ++length;
     return length;
@@ -55,7 +101,8 @@ public:
     explicit TtfFonts(const std::string& folder)
         : mRounded(folder + "/NanumSquareRoundB.ttf", "Latn"),
           mComplete(folder + "/NanumBarunGothicBold.ttf", "Latn"),
-          mThai(folder + "/Loma-Bold.otf", "Thai") {}
+          mThai(folder + "/Loma-Bold.otf", "Thai"),
+          mEmoji(folder + "/NotoColorEmoji.ttf", "Zyyy", Face::Kind::ColourPictures) {}
 
     std::vector<Cluster> Shape(std::u32string_view line) override {
         std::vector<Cluster> clusters;
@@ -79,6 +126,14 @@ public:
         const Measure measure = MeasureOf(cluster);
         if (!measure.face) return {};
         return measure.face->Rasterise(measure.missing ? kPlaceholder : cluster, pixelsPerEm);
+    }
+
+    void SetLanguage(std::string_view language) override {
+        const bool wonSign = language == "ko";
+        if (wonSign == mBackslashIsWonSign) return;
+        mBackslashIsWonSign = wonSign;
+        mMeasures.clear();
+        atlas().Forget();
     }
 
 private:
@@ -105,17 +160,24 @@ private:
             return std::all_of(text.begin(), text.end(),
                                [&face](char32_t letter) { return IsInvisible(letter) || face.Has(letter); });
         };
-        if (!IsThai(text.front()) && text.front() != kEllipsis) {
+        const char32_t first = text.front();
+        // The Korean faces draw the backslash's code as the won sign, as Korean computers have long shown it.
+        const bool backslash = first == U'\\' && !mBackslashIsWonSign;
+        if (!IsThai(first) && first != kEllipsis && !backslash) {
             if (suits(mRounded)) return &mRounded;
             if (suits(mComplete)) return &mComplete;
         }
-        return suits(mThai) ? &mThai : nullptr;
+        if (suits(mThai)) return &mThai;
+        return Has(first, UCHAR_EMOJI) && suits(mEmoji) ? &mEmoji : nullptr;
     }
 
     /// The game's look, but it draws only the common Korean syllables.
     Face mRounded;
     Face mComplete;
+    /// Its Latin letters draw a backslash as one.
     Face mThai;
+    Face mEmoji;
+    bool mBackslashIsWonSign = false;
     LineBreaker mLineBreaker;
     std::unordered_map<std::u32string, Measure> mMeasures;
 };

@@ -42,6 +42,21 @@ bool StartVideo() {
     return SDL_getenv("SDL_VIDEODRIVER") || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 }
 
+/// Ctrl+V, or Shift+Insert, as desktops have it.
+bool IsPaste(const SDL_Keysym& keys) {
+    const bool control = (keys.mod & KMOD_CTRL) != 0;
+    const bool shift = (keys.mod & KMOD_SHIFT) != 0;
+    const bool other = (keys.mod & (KMOD_ALT | KMOD_GUI)) != 0;
+    if (other) return false;
+    return (keys.sym == SDLK_v && control) || (keys.sym == SDLK_INSERT && shift && !control);
+}
+
+void Paste(Keyboard& keyboard) {
+    if (!keyboard.IsOpen() || SDL_HasClipboardText() != SDL_TRUE) return;
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) keyboard.Insert(text.get());
+}
+
 }  // namespace
 
 Window::Window(std::string title, Vec2 size)
@@ -213,7 +228,9 @@ void Window::HandleKey(const SDL_KeyboardEvent& event, Keyboard& keyboard, engin
         case SDLK_RETURN:
         case SDLK_KP_ENTER: keyboard.Confirm(); break;
         case SDLK_BACKSPACE: keyboard.EraseLast(); break;
-        default: break;
+        default:
+            if (IsPaste(event.keysym)) Paste(keyboard);
+            break;
     }
 }
 

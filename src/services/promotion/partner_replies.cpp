@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/text/utf8.h"
+#include "platform/text/plain_text.h"
 #include "services/promotion/icon_cache.h"
 
 namespace game {
@@ -40,10 +41,10 @@ std::optional<adItem> adItem::Parse(std::string_view row) {
     if (parts.size() < kRowParts) return std::nullopt;
     const std::optional<int> reward = WholeNumber(parts[4]);
     if (!reward) return std::nullopt;
-    return adItem{.Name = Shortened(parts[0], kLongestName),
+    return adItem{.Name = Shortened(platform::WithoutControls(parts[0]), kLongestName),
                   .AppKey = std::string(parts[1]),
                   .IconName = std::string(IconCache::IsSafeName(parts[2]) ? parts[2] : ""),
-                  .Introduce = Shortened(parts[3], kLongestBlurb),
+                  .Introduce = Shortened(platform::WithoutControls(parts[3]), kLongestBlurb),
                   .a_Reward = *reward};
 }
 

@@ -18,7 +18,8 @@ struct adItem {
     int a_Reward = 0;
     Sprite Texture;
 
-    /// Reads "Name&AppKey&IconName&Introduce&Reward"; nothing if the row is malformed.
+    /// Reads "Name&AppKey&IconName&Introduce&Reward"; nothing if the row is malformed. The name and the blurb lose
+    /// what would steer or hide their letters.
     static std::optional<adItem> Parse(std::string_view row);
 };
 

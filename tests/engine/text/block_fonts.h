@@ -25,10 +25,19 @@ public:
         return breaks;
     }
 
-    Coverage Rasterise(std::u32string_view /*cluster*/, int pixels) override {
+    Coverage Rasterise(std::u32string_view cluster, int pixels) override {
         ++rasterised;
-        return {0, pixels, pixels, pixels, std::vector<std::uint8_t>(static_cast<std::size_t>(pixels) * pixels, 255)};
+        const auto area = static_cast<std::size_t>(pixels) * pixels;
+        Coverage coverage{0, pixels, pixels, pixels, std::vector<std::uint8_t>(area, 255)};
+        if (cluster.size() == 1 && pictures.find(cluster[0]) != std::u32string::npos) {
+            for (std::size_t pixel = 0; pixel < area; ++pixel) coverage.colours.insert(coverage.colours.end(), kRed);
+        }
+        return coverage;
     }
+
+    /// Letters that are red pictures, as emoji are pictures in colours of their own.
+    std::u32string pictures;
+    static constexpr std::initializer_list<std::uint8_t> kRed{200, 0, 0};
 };
 
 }  // namespace engine

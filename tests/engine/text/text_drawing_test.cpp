@@ -86,6 +86,32 @@ TEST_F(TextDrawing, AllOutlinesLieUnderAllLettersAndFadeSooner) {
     EXPECT_THAT(tints, ElementsAre(outline, outline, fill, fill));
 }
 
+TEST_F(TextDrawing, APictureAmongTheLettersKeepsItsColoursUnderTheTextsColour) {
+    fonts->pictures = U"*";
+    label.style.outline = 0.1f;
+    label.Set("a*");
+    label.colour = Colour::Rgb(0x402010).WithAlpha(0.5f);
+    Frame();
+
+    using Tint = std::array<std::uint8_t, 4>;
+    std::vector<Tint> tints;
+    for (std::size_t i = 0; i < list.vertices.size(); i += 4) tints.push_back(list.vertices[i].colour);
+    EXPECT_THAT(tints, ElementsAre(Tint{0, 0, 0, 64}, Tint{0, 0, 0, 64}, Tint{0x40, 0x20, 0x10, 128},
+                                   Tint{255, 255, 255, 128}));
+    // A letter's fill swells into its outline, which would take a picture's colours away.
+    const auto width = [this](std::size_t quad) {
+        return list.vertices.at(4 * quad + 1).position.x - list.vertices.at(4 * quad).position.x;
+    };
+    EXPECT_LT(width(3), width(2));
+
+    const Texture& page = *list.batches.back().texture;
+    const Vec2 middle = (list.vertices.at(12).uv + list.vertices.at(14).uv) / 2.f;
+    const Vec2 texel = middle * float{GlyphAtlas::kPageSide};
+    const auto pixel = static_cast<std::size_t>(texel.y) * GlyphAtlas::kPageSide + static_cast<std::size_t>(texel.x);
+    EXPECT_THAT(std::vector(page.bitmap.pixels.begin() + pixel * 4, page.bitmap.pixels.begin() + pixel * 4 + 4),
+                ElementsAre(200, 0, 0, 255));
+}
+
 TEST_F(TextDrawing, AFullAtlasStartsAfreshOnlyBetweenFramesAndLabelsFindTheirGlyphsAgain) {
     label.Set("a");
     Frame();

@@ -33,8 +33,48 @@ TEST_F(RealFonts, RareKoreanSyllablesAreDrawnAndOnlyUnknownLettersAreMissing) {
     }
     EXPECT_FALSE(fonts->Shape(U" ").at(0).missing);
     EXPECT_FALSE(fonts->Shape(U"\u200b").at(0).missing);
-    EXPECT_TRUE(fonts->Shape(U"\U0001F600").at(0).missing);
-    EXPECT_GT(Ink(U"\U0001F600").height, 0);
+    EXPECT_TRUE(fonts->Shape(U"\U0010FFFD").at(0).missing);
+    EXPECT_GT(Ink(U"\U0010FFFD").height, 0);
+}
+
+TEST_F(RealFonts, NamesInEveryScriptWithEmojiAndCommonSymbolsLackNoGlyph) {
+    for (const std::u32string_view name :
+         {U"Fenn 😀🐉", U"👨‍👩‍👧‍👦 🧑🏽‍🚀 👍🏽 🏳️‍🌈 ❤️",
+          U"🇰🇷🇹🇭🇬🇧 🏴󠁧󠁢󠁳󠁣󠁴󠁿 1️⃣ #️⃣", U"밀짚모자 똠뷁", U"น้ำใจ ปี๊ด ฟื๋",
+          U"Zoë Ångström Çelik Ñandú Ærø Müßig", U"★☆♥♡♪©®™€·…→", U"a\\b"}) {
+        SCOPED_TRACE(testing::PrintToString(std::u32string(name)));
+        for (const engine::Fonts::Cluster& cluster : fonts->Shape(name)) EXPECT_FALSE(cluster.missing);
+    }
+}
+
+TEST_F(RealFonts, AnEmojiIsOnePictureInItsColoursAtTheTextsSizeWithinItsLine) {
+    // The line reaches this far above and below the baseline, in ems.
+    constexpr float kLineTop = 0.96f;
+    constexpr float kLineBottom = -0.24f;
+    for (const std::u32string_view emoji : {U"😀", U"👨‍👩‍👧‍👦", U"🧑🏽‍🚀", U"👍🏽", U"🇰🇷",
+                                            U"🏴󠁧󠁢󠁳󠁣󠁴󠁿", U"1️⃣", U"🐉"}) {
+        SCOPED_TRACE(testing::PrintToString(std::u32string(emoji)));
+        const std::vector<engine::Fonts::Cluster> clusters = fonts->Shape(emoji);
+        ASSERT_EQ(clusters.size(), 1);
+        EXPECT_FALSE(clusters[0].missing);
+        EXPECT_GT(clusters[0].advance, 0.8f);
+        EXPECT_LT(clusters[0].advance, 1.2f);
+
+        const Coverage ink = Ink(emoji);
+        EXPECT_GT(ink.height, kSize * 0.7f);
+        EXPECT_LE(ink.top, kSize * kLineTop);
+        EXPECT_GE(ink.top - ink.height, kSize * kLineBottom);
+        ASSERT_EQ(ink.colours.size(), ink.ink.size() * 3);
+        // The text's colour would tint white; a picture has colours of its own, if only black and grey.
+        std::size_t coloured = 0;
+        for (std::size_t pixel = 0; pixel < ink.ink.size(); ++pixel) {
+            const std::uint8_t* rgb = &ink.colours[pixel * 3];
+            coloured += ink.ink[pixel] > 0 && std::min({rgb[0], rgb[1], rgb[2]}) < 200;
+        }
+        EXPECT_GT(coloured, ink.ink.size() / 8);
+    }
+    EXPECT_THAT(fonts->Shape(U"Fenn 😀🐉"), testing::SizeIs(7));
+    EXPECT_TRUE(Ink(U"가").colours.empty());
 }
 
 TEST_F(RealFonts, ThaiMarksStackOnTheirLetterWhichStaysOnTheBaseline) {

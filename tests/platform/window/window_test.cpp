@@ -135,6 +135,42 @@ TEST_F(WindowTest, TextEntryIsBoundedAndEndsWithTheBackKeyATouchBesideItOrItsOwn
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(WindowTest, CtrlVAndShiftInsertPasteTheClipboardUnderTheFieldsLimits) {
+    Keyboard& keyboard = device().keyboard();
+    const auto entry = keyboard.Open("Fenn ");
+    Frame();
+    // Without a display SDL keeps a clipboard of its own.
+    SDL_SetClipboardText("😀\tand\r\n\u200b\u202e밀짚");
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    Frame();
+    EXPECT_EQ(entry->text, "Fenn 😀and밀짚");
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_INSERT, .mod = KMOD_RSHIFT}}});
+    Frame();
+    EXPECT_THAT(Texts(), ElementsAre("Fenn 😀and밀짚😀and밀짚|"));
+
+    // Neither the key alone nor another chord pastes.
+    for (const SDL_Keysym keys : {SDL_Keysym{.sym = SDLK_v}, SDL_Keysym{.sym = SDLK_v, .mod = KMOD_SHIFT},
+                                  SDL_Keysym{.sym = SDLK_INSERT}, SDL_Keysym{.sym = SDLK_INSERT, .mod = KMOD_CTRL}}) {
+        Send({.key = {.type = SDL_KEYDOWN, .keysym = keys}});
+    }
+    Frame();
+    EXPECT_EQ(entry->text, "Fenn 😀and밀짚😀and밀짚");
+
+    SDL_SetClipboardText(std::string(100, 'x').c_str());
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_RCTRL}}});
+    Frame();
+    EXPECT_EQ(entry->text, "Fenn 😀and밀짚😀and밀짚" + std::string(Keyboard::kLongestText - 17, 'x'));
+    EXPECT_THAT(engine::Inspector::Problems(application.world()), IsEmpty());
+
+    Key(SDLK_RETURN);
+    Frame();
+    const std::string confirmed = entry->text;
+    EXPECT_TRUE(entry->done);
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    Frame();
+    EXPECT_EQ(entry->text, confirmed);
+}
+
 // The game is built while the window opens, and may ask for these before it is.
 TEST(WindowBeforeItOpens, HasItsFirstSizeAndKeepsTheWishToStayAwake) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
