@@ -1,15 +1,33 @@
 #include "platform/preferences/preference_file.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/files/player_files.h"
 #include "platform/preferences/preference_format.h"
 
 namespace platform {
+namespace {
 
 namespace Log = engine::Log;
+
+/// What the player can do about a file or a folder that the game may not use.
+std::string Remedy(std::error_code error) {
+    const bool isOthers = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return isOthers ? "give it back to your user with chown, or choose another --data-dir"
+                    : "check the disk, or choose another --data-dir";
+}
+
+void RequireWritable(const std::string& folder) {
+    if (const std::error_code error = WhyNotWritable(folder)) {
+        throw std::runtime_error(
+            fmt::format("The folder {} cannot be written to ({}): {}", folder, error.message(), Remedy(error)));
+    }
+}
+
+}  // namespace
 
 PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
     : mFile{fmt::format("{}/{}.json", folder, PlayerFiles::kPreferences)},
@@ -17,7 +35,12 @@ PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
       mDurability(durability) {}
 
 PreferenceEntries PreferenceFile::Load() {
-    if (!FileExists(mFile.path) && !FileExists(mCopy.path)) return {};
+    // A file that cannot be read is not damaged: most likely it is another user's, and it may well be sound. So it is
+    // left as it is, and nothing is started over it; nor in a folder where no save could be kept.
+    mFile.Fetch();
+    mCopy.Fetch();
+    RequireWritable(std::filesystem::path(mFile.path).parent_path());
+    if (!mFile.bytes && !mCopy.bytes) return {};
     if (std::optional<PreferenceEntries> entries = mFile.Read()) return std::move(*entries);
     if (std::optional<PreferenceEntries> entries = mCopy.Read()) {
         Log::Warn("Loaded the last good copy of the preferences, {}", mCopy.path);
@@ -41,9 +64,20 @@ bool PreferenceFile::Save(const PreferenceEntries& entries) {
     return true;
 }
 
+void PreferenceFile::Slot::Fetch() {
+    std::error_code error;
+    bytes = ReadFile(path, error);
+    if (error == std::errc::file_too_large || error == std::errc::is_a_directory) {
+        // No record at all, to be set aside as any other damage.
+        bytes.emplace();
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+        throw std::runtime_error(fmt::format("{} cannot be read ({}): {}", path, error.message(), Remedy(error)));
+    }
+}
+
 std::optional<PreferenceEntries> PreferenceFile::Slot::Read() {
-    if (!FileExists(path)) return std::nullopt;
-    std::optional<PreferenceEntries> entries = ParsePreferences(ReadFile(path).value_or(""));
+    if (!bytes) return std::nullopt;
+    std::optional<PreferenceEntries> entries = ParsePreferences(*std::exchange(bytes, std::nullopt));
     if (entries) return entries;
     if (const std::error_code error = SetAside()) {
         Log::Error("{} is damaged and cannot be set aside: {}", path, error.message());
@@ -62,8 +96,9 @@ std::error_code PreferenceFile::Slot::SetAside() {
     std::string aside;
     for (int number = 1; aside.empty() || FileExists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
-    inTheWay = std::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT;
-    if (inTheWay) return {errno, std::generic_category()};
+    const std::error_code error = RenameFile(path, aside);
+    inTheWay = error && error != std::errc::no_such_file_or_directory;
+    if (inTheWay) return error;
     Log::Warn("{} is damaged, and was set aside as {}", path, aside);
     return {};
 }

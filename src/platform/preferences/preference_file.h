@@ -11,7 +11,8 @@ class PreferenceFile {
 public:
     PreferenceFile(const std::string& folder, Durability durability);
 
-    /// The file's entries, or else the copy's, or else none.
+    /// The file's entries, or else the copy's, or else none. Throws std::runtime_error, with a line for the player, if
+    /// either cannot be read or the folder cannot be written to, and then touches neither.
     PreferenceEntries Load();
     /// Logs an error if it fails.
     bool Save(const PreferenceEntries& entries);
@@ -19,9 +20,13 @@ public:
 private:
     struct Slot {
         std::string path;
+        /// What the file held, if it is there, until Read takes it.
+        std::optional<std::string> bytes;
         /// It is damaged and could not be moved yet.
         bool inTheWay = false;
 
+        /// Throws if the file is there but cannot be read.
+        void Fetch();
         std::optional<PreferenceEntries> Read();
         std::error_code Write(std::string_view text, Durability durability);
         std::error_code SetAside();
