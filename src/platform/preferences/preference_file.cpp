@@ -13,17 +13,10 @@ namespace {
 
 namespace Log = engine::Log;
 
-/// What the player can do about a file or a folder that the game may not use.
-std::string Remedy(std::error_code error) {
-    const bool isOthers = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-    return isOthers ? "give it back to your user with chown, or choose another --data-dir"
-                    : "check the disk, or choose another --data-dir";
-}
-
 void RequireWritable(const std::string& folder) {
     if (const std::error_code error = WhyNotWritable(folder)) {
-        throw std::runtime_error(
-            fmt::format("The folder {} cannot be written to ({}): {}", folder, error.message(), Remedy(error)));
+        throw std::runtime_error(fmt::format("The folder {} cannot be written to ({}): {}", folder, error.message(),
+                                             PlayerFiles::Remedy(error)));
     }
 }
 
@@ -71,7 +64,8 @@ void PreferenceFile::Slot::Fetch() {
         // No record at all, to be set aside as any other damage.
         bytes.emplace();
     } else if (error && error != std::errc::no_such_file_or_directory) {
-        throw std::runtime_error(fmt::format("{} cannot be read ({}): {}", path, error.message(), Remedy(error)));
+        throw std::runtime_error(
+            fmt::format("{} cannot be read ({}): {}", path, error.message(), PlayerFiles::Remedy(error)));
     }
 }
 
