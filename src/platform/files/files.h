@@ -25,8 +25,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code& er
                                               Durability durability = Durability::Synced);
 /// Gives a file or a folder another name in the same folder or file system, replacing a file of that name.
 [[nodiscard]] std::error_code RenameFile(const std::string& from, const std::string& to);
-/// Puts a folder in the place of another, which it replaces whole: at no moment does the place hold a mixture of the
-/// two, or nothing. The old folder is deleted afterwards; it need not exist.
+/// Puts a folder in the place of another, which it replaces whole, and deletes the old one; there need be none. Where
+/// the file system can swap two names at once, at no moment does the place hold a mixture of the two, or nothing;
+/// elsewhere the old folder is kept aside until the new one is in place, and put back if that fails.
 [[nodiscard]] std::error_code ReplaceFolder(const std::string& from, const std::string& to);
 /// Why new files cannot be made in a folder that exists, if they cannot. Nothing is written to find out.
 std::error_code WhyNotWritable(const std::string& folder);
