@@ -26,9 +26,8 @@ struct Flags {
 };
 
 /// Throws if the game cannot start, or gives up.
-void Play(const Flags& flags) {
+void Play(const Flags& flags, const std::shared_ptr<platform::Window>& window) {
     const engine::Log::Subscription log = platform::PrintLog();
-    const auto window = std::make_shared<platform::Window>(kTitle, platform::ParseWindowSize(flags.size));
     platform::Application application(
         {.assetFolder = platform::FindAssetFolder(kFolderName),
          .dataFolder = flags.dataFolder.empty() ? platform::UserDataFolder(kFolderName) : flags.dataFolder,
@@ -73,18 +72,22 @@ void Play(const Flags& flags) {
 
 int main(int argc, char** argv) {
     CLI::App command("Strawbane, an idle role-playing game.", kFolderName);
+    std::shared_ptr<platform::Window> window;
     try {
         Flags flags;
         command.add_option("--data-dir", flags.dataFolder, "Where the player's files live")->type_name("DIR");
         command.add_option("--size", flags.size, "The window's first size")->type_name("WxH")->capture_default_str();
         command.add_option("--settings", flags.settingsFile, "JSON to lay over the settings")->type_name("FILE");
         command.parse(argc, argv);
-        Play(flags);
+        window = std::make_shared<platform::Window>(kTitle, platform::ParseWindowSize(flags.size));
+        Play(flags, window);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& failure) {
         std::cerr << kFolderName << ": " << failure.what() << '\n';
+        // A game started from the desktop has no terminal to be seen.
+        if (window) window->Tell(failure.what());
         return EXIT_FAILURE;
     }
 }

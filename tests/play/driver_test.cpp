@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "engine/draw/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
+#include "platform/files/file_faults.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/keyboard/keyboard.h"
 #include "playtest/protocol.h"
 #include "support/game.h"
@@ -159,6 +163,28 @@ TEST(Driver, ARestartSavesButAKillDoesNot) {
     game.Record().accDerad += 10;
     game.KillAndRestart();
     EXPECT_EQ(game.Record().accDerad, 1);
+}
+
+TEST(Driver, AStartOnARecordThatCannotBeReadStopsWithTheFilesAsTheyWere) {
+    const platform::TemporaryFolder folder;
+    Veteran({.set = {{"gold", 12345}}, .dataFolder = folder.Path()});
+    const auto contents = [&folder] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            files[entry.path().filename()] = platform::ReadFile(entry.path());
+        }
+        return files;
+    };
+    const auto before = contents();
+    {
+        platform::FileFaults faults;
+        faults.Deny(folder.Path());
+        EXPECT_THAT(
+            [&folder] { Game({.dataFolder = folder.Path()}); },
+            ThrowsMessage<std::runtime_error>(HasSubstr(folder.PathOf("preferences.json") + " cannot be read")));
+    }
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(Game({.dataFolder = folder.Path()}).Record().gold, 12345);
 }
 
 }  // namespace

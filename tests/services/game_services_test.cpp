@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "core/gpgs_ids.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/png.h"
 #include "platform/game_services/local/local_game_services.h"
 #include "save/legacy_payload.h"
@@ -30,6 +33,18 @@ std::vector<std::string> SlotNames(const Game& game) {
     std::vector<std::string> names;
     for (const auto& slot : Services(game).savedGames().List()) names.push_back(slot.name);
     return names;
+}
+
+/// Every file of the saved games, by its path in their folder, with its size and a digest of its bytes.
+std::map<std::string, std::string> SavedGameFiles(const Game& game) {
+    const std::filesystem::path folder = game.device().DataFolder() + "/saved-games";
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::optional<std::string> bytes = platform::ReadFile(entry.path());
+        files[entry.path().lexically_relative(folder)] =
+            bytes ? fmt::format("{} bytes, {:x}", bytes->size(), std::hash<std::string>()(*bytes)) : "a folder";
+    }
+    return files;
 }
 
 void PutSlot(const Game& game, const std::string& payload) {
@@ -184,6 +199,35 @@ TEST(CloudSave, ASaveThatFailsSaysSoAndStillSavesOnTheDevice) {
     EXPECT_FALSE(IsWaiting(game));
     game.KillAndRestart();
     EXPECT_EQ(Record().gold, 4242);
+}
+
+TEST(CloudSave, ASaveThatRunsOutOfSpaceSaysSoAndLeavesEverySlotAsItWas) {
+    Game game = InSettings({{"gold", 5000}});
+    Choose(game, kSave, "SavedGames.New");
+    const std::string slot = SlotNames(game).at(0);
+    const auto before = SavedGameFiles(game);
+    const auto size = [&](const char* file) { return platform::ReadFile(SlotFile(game, slot, file)).value().size(); };
+    const std::size_t payload = size("payload");
+    const std::size_t details = size("details.json");
+    const std::size_t cover = size("cover.png");
+    Record().gold = 7777;
+    // Now, so that the disk fills up in the saved game alone.
+    Record().Save();
+
+    for (const char* choice : {"SavedGames.Pick", "SavedGames.New"}) {
+        for (const std::size_t room : {payload / 2, payload + details / 2, payload + details + cover / 2}) {
+            {
+                platform::FileFaults faults;
+                faults.FillDiskAfter(room);
+                Choose(game, kSave, choice);
+            }
+            EXPECT_TRUE(game.Shows(Word(TextId::CloudSaveFailed))) << choice << " " << room;
+            EXPECT_EQ(SavedGameFiles(game), before) << choice << " " << room;
+        }
+    }
+    Choose(game, kLoad, "SavedGames.Pick");
+    game.WaitForScene(SceneName::Main);
+    EXPECT_EQ(Record().gold, 5000);
 }
 
 TEST(CloudSave, ASlowLoadIsDroppedOnceItsWindowHasClosed) {

@@ -21,9 +21,18 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-/// Every file that this layer reads or writes is opened here, so that the faults of a test reach them all.
+/// Asked before every open and rename of this layer, so that the faults of a test reach them all.
+bool IsDenied(const std::string& path) {
+    const FileFaults* faults = FileFaults::Current();
+    return faults && faults->Denies(path);
+}
+
+std::error_code Denial() {
+    return std::make_error_code(std::errc::permission_denied);
+}
+
 int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
-    if (const FileFaults* faults = FileFaults::Current(); faults && faults->Denies(path)) {
+    if (IsDenied(path)) {
         errno = EACCES;
         return -1;
     }
@@ -61,6 +70,22 @@ void SyncFolder(const std::filesystem::path& path) {
     if (folder) fsync(folder.Number());
 }
 
+/// For a file system that cannot swap two names at once: the old folder is kept aside until the new one is in place,
+/// and put back if that fails.
+std::error_code ReplaceInTwoSteps(const std::string& from, const std::string& to) {
+    const std::string old = from + "-old";
+    const bool hadOld = std::rename(to.c_str(), old.c_str()) == 0;
+    if (!hadOld && errno != ENOENT) return LastError();
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        const std::error_code error = LastError();
+        if (hadOld) std::rename(old.c_str(), to.c_str());
+        return error;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(old, ignored);
+    return {};
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -68,8 +93,17 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    std::error_code ignored;
+    return ReadFile(path, ignored, limit);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& error, std::size_t limit) {
+    error.clear();
     const Descriptor file(OpenFile(path, O_RDONLY));
-    if (!file) return std::nullopt;
+    if (!file) {
+        error = LastError();
+        return std::nullopt;
+    }
     std::string bytes;
     // Only a hint: a file may grow while it is read, and some tell no size.
     struct stat status {};
@@ -79,8 +113,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
         const ssize_t count = read(file.Number(), chunk, sizeof chunk);
         if (count == 0) return bytes;
         if (count > 0) bytes.append(chunk, count);
-        if (count < 0 && errno != EINTR) break;
+        if (count < 0 && errno != EINTR) {
+            error = LastError();
+            return std::nullopt;
+        }
     }
+    error = std::make_error_code(std::errc::file_too_large);
     return std::nullopt;
 }
 
@@ -105,11 +143,31 @@ std::error_code WriteFileSafely(const std::string& path, std::string_view bytes,
 }
 
 std::error_code RenameFile(const std::string& from, const std::string& to) {
-    if (const FileFaults* faults = FileFaults::Current(); faults && (faults->Denies(from) || faults->Denies(to))) {
-        return std::make_error_code(std::errc::permission_denied);
+    if (IsDenied(from) || IsDenied(to)) return Denial();
+    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code ReplaceFolder(const std::string& from, const std::string& to) {
+    if (IsDenied(from) || IsDenied(to)) return Denial();
+    std::error_code error;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        // The old contents go by the new folder's first name now.
+        std::filesystem::remove_all(from, error);
+    } else if (const int refusal = errno; refusal == ENOENT && !FileExists(to)) {
+        if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    } else if (refusal == EINVAL || refusal == ENOSYS) {
+        error = ReplaceInTwoSteps(from, to);
+        if (error) return error;
+    } else {
+        return {refusal, std::generic_category()};
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    SyncFolder(std::filesystem::absolute(to, error).parent_path());
     return {};
+}
+
+std::error_code WhyNotWritable(const std::string& folder) {
+    if (IsDenied(folder)) return Denial();
+    return access(folder.c_str(), W_OK | X_OK) == 0 || errno == ENOENT ? std::error_code() : LastError();
 }
 
 bool IsPlainFileName(std::string_view name) {

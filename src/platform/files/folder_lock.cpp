@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/files/player_files.h"
+
 namespace platform {
 namespace {
 
@@ -17,7 +19,8 @@ int OpenFolder(const std::string& folder) {
     const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number >= 0) return number;
     if (!error) error.assign(errno, std::generic_category());
-    throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}", folder, error.message()));
+    throw std::runtime_error(
+        fmt::format("The data folder {} cannot be used ({}): {}", folder, error.message(), PlayerFiles::Remedy(error)));
 }
 
 }  // namespace

@@ -1,12 +1,26 @@
 #include "platform/preferences/preference_file.h"
 
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "platform/files/player_files.h"
 #include "platform/preferences/preference_format.h"
 
 namespace platform {
+namespace {
 
 namespace Log = engine::Log;
+
+void RequireWritable(const std::string& folder) {
+    if (const std::error_code error = WhyNotWritable(folder)) {
+        throw std::runtime_error(fmt::format("The folder {} cannot be written to ({}): {}", folder, error.message(),
+                                             PlayerFiles::Remedy(error)));
+    }
+}
+
+}  // namespace
 
 PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
     : mFile{fmt::format("{}/{}.json", folder, PlayerFiles::kPreferences)},
@@ -14,7 +28,12 @@ PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
       mDurability(durability) {}
 
 PreferenceEntries PreferenceFile::Load() {
-    if (!FileExists(mFile.path) && !FileExists(mCopy.path)) return {};
+    // A file that cannot be read is not damaged: most likely it is another user's, and it may well be sound. So it is
+    // left as it is, and nothing is started over it; nor in a folder where no save could be kept.
+    mFile.Fetch();
+    mCopy.Fetch();
+    RequireWritable(std::filesystem::path(mFile.path).parent_path());
+    if (!mFile.bytes && !mCopy.bytes) return {};
     if (std::optional<PreferenceEntries> entries = mFile.Read()) {
         // Only read to be set aside if it is damaged, before the next save puts a good copy in its place.
         mCopy.Read();
@@ -52,9 +71,21 @@ std::error_code PreferenceFile::Save(const PreferenceEntries& entries) {
     return {};
 }
 
+void PreferenceFile::Slot::Fetch() {
+    std::error_code error;
+    bytes = ReadFile(path, error);
+    if (error == std::errc::file_too_large || error == std::errc::is_a_directory) {
+        // No record at all, to be set aside as any other damage.
+        bytes.emplace();
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be read ({}): {}", path, error.message(), PlayerFiles::Remedy(error)));
+    }
+}
+
 std::optional<PreferenceEntries> PreferenceFile::Slot::Read() {
-    if (!FileExists(path)) return std::nullopt;
-    std::optional<PreferenceEntries> entries = ParsePreferences(ReadFile(path).value_or(""));
+    if (!bytes) return std::nullopt;
+    std::optional<PreferenceEntries> entries = ParsePreferences(*std::exchange(bytes, std::nullopt));
     if (entries) return entries;
     if (const std::error_code error = SetAside()) {
         Log::Error("{} is damaged and cannot be set aside: {}", path, error.message());

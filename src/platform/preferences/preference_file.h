@@ -13,7 +13,8 @@ public:
     PreferenceFile(const std::string& folder, Durability durability);
 
     /// The file's entries, or else the copy's, or else none. A damaged copy is set aside too, so that no save
-    /// replaces it.
+    /// replaces it. Throws std::runtime_error, with a line for the player, if either cannot be read or the folder
+    /// cannot be written to, and then touches neither.
     PreferenceEntries Load();
     /// What the last load came to.
     const PreferenceRecovery& Recovery() const { return mRecovery; }
@@ -24,11 +25,15 @@ public:
 private:
     struct Slot {
         std::string path;
+        /// What the file held, if it is there, until Read takes it.
+        std::optional<std::string> bytes;
         /// It is damaged and could not be moved yet.
         bool inTheWay = false;
         /// Where it was moved to when it was found damaged.
         std::string setAsideAs;
 
+        /// Throws if the file is there but cannot be read.
+        void Fetch();
         std::optional<PreferenceEntries> Read();
         std::error_code Write(std::string_view text, Durability durability);
         std::error_code SetAside();

@@ -32,7 +32,8 @@ class Preferences {
 public:
     /// A store that lives in memory only.
     Preferences();
-    /// The store of a data folder.
+    /// The store of a data folder. Throws std::runtime_error, with a line for the player, if its files cannot be read
+    /// or the folder cannot be written to; they are left as they are.
     explicit Preferences(const std::string& folder, Durability durability = Durability::Synced);
     /// Does not flush.
     ~Preferences();

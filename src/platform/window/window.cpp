@@ -111,6 +111,12 @@ void Window::SetIcon(const std::string& file) {
     SDL_SetWindowIcon(mWindow.get(), icon.get());
 }
 
+void Window::Tell(const std::string& line) const {
+    // Where there is no display, SDL tries one way of showing the box after another, and complains of each.
+    const Hush hush;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, mTitle.c_str(), line.c_str(), mWindow.get());
+}
+
 Vec2 Window::Size() const {
     const std::lock_guard opening(mOpening);
     int width = 0;

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <limits>
 #include <random>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/log_watch.h"
 
@@ -93,6 +95,45 @@ TEST_F(PreferencesTest, StartsAfreshAndKeepsBothFilesIfTheCopyIsDamagedToo) {
     EXPECT_EQ(Stored(), 5);
     EXPECT_EQ(ReadFile(file + ".damaged-1"), "one");
     EXPECT_EQ(ReadFile(copy + ".damaged-1"), "two");
+}
+
+/// Every file in a folder, with its bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = ReadFile(entry.path()).value_or("(unreadable)");
+    }
+    return files;
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingStartsOverIt) {
+    Store(7777);
+    const std::string copy = folder.PathOf("preferences.last-good.json");
+    const struct {
+        std::string denied;
+        std::string named;
+        bool damagedFile;
+    } cases[] = {{file, file, false},
+                 {copy, copy, false},
+                 {folder.Path(), file, false},
+                 // Setting the file aside would leave the player with nothing but a copy that cannot be read.
+                 {copy, copy, true}};
+    for (const auto& test : cases) {
+        if (test.damagedFile) Overwrite(file, "damaged");
+        const auto before = Contents(folder.Path());
+        {
+            FileFaults faults;
+            faults.Deny(test.denied);
+            EXPECT_THAT([this] { Preferences preferences(folder.Path()); },
+                        ThrowsMessage<std::runtime_error>(
+                            AllOf(HasSubstr(test.named + " cannot be read"), HasSubstr("Permission denied"))))
+                << test.denied;
+        }
+        EXPECT_EQ(Contents(folder.Path()), before) << test.denied;
+        EXPECT_THAT(log.Take(), IsEmpty()) << test.denied;
+    }
+    EXPECT_EQ(Stored(), 7777);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("set aside"), HasSubstr("last good copy")));
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushCatchesUp) {

@@ -52,23 +52,30 @@ bool SavedGameFolder::Write(const std::string& name, const std::string& payload,
                             {"playedTicks", details.playedTicks},
                             {"serial", slots.empty() ? 1 : slots.front().serial + 1}};
 
-    // The payload goes first, so that a slot never describes a save that it does not hold.
-    std::error_code error = WriteFileSafely(PathOf(name, kPayload), payload);
-    if (!error) error = WriteFileSafely(PathOf(name, kDetails), described.dump());
-    if (!error) error = WriteFileSafely(PathOf(name, kCover), details.coverPng);
-    if (error) engine::Log::Warn("The saved game \"{}\" cannot be written: {}", name, error.message());
-    return !error;
+    // Written whole beside the slot, which it then replaces, so that a save that fails half way leaves the old slot as
+    // it was, or no new one. A dot keeps the draft out of the list should the game die before it is cleared away.
+    const std::string draft = fmt::format(".{}.draft", name);
+    std::error_code error;
+    std::filesystem::remove_all(PathOf(draft), error);
+    error = WriteFileSafely(PathOf(draft, kPayload), payload);
+    if (!error) error = WriteFileSafely(PathOf(draft, kDetails), described.dump());
+    if (!error) error = WriteFileSafely(PathOf(draft, kCover), details.coverPng);
+    if (!error) error = ReplaceFolder(PathOf(draft), PathOf(name));
+    if (!error) return true;
+    engine::Log::Warn("The saved game \"{}\" cannot be written: {}", name, error.message());
+    std::filesystem::remove_all(PathOf(draft), error);
+    return false;
 }
 
 void SavedGameFolder::Delete(const std::string& name) {
     if (!Has(name)) return;
     std::error_code error;
-    std::filesystem::remove_all(mPath + '/' + name, error);
+    std::filesystem::remove_all(PathOf(name), error);
     if (error) engine::Log::Warn("The saved game \"{}\" cannot be deleted: {}", name, error.message());
 }
 
 std::string SavedGameFolder::PathOf(const std::string& name, std::string_view file) const {
-    return fmt::format("{}/{}/{}", mPath, name, file);
+    return file.empty() ? fmt::format("{}/{}", mPath, name) : fmt::format("{}/{}/{}", mPath, name, file);
 }
 
 std::optional<std::string> SavedGameFolder::Read(const std::string& name, std::string_view file) const {

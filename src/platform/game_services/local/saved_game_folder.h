@@ -24,12 +24,14 @@ public:
     /// Empty if the slot has none that can be shown.
     engine::Sprite Cover(const std::string& name) const;
 
-    /// Whatever happens, the slot holds either its old payload or the new one, whole.
+    /// Whatever happens, the slot holds either its old payload, details and cover or the new ones, all three whole; a
+    /// new slot is there only once all three are. True only then.
     bool Write(const std::string& name, const std::string& payload, const SavedGameDetails& details);
     void Delete(const std::string& name);
 
 private:
-    std::string PathOf(const std::string& name, std::string_view file) const;
+    /// The slot's folder itself without a file.
+    std::string PathOf(const std::string& name, std::string_view file = {}) const;
     std::optional<std::string> Read(const std::string& name, std::string_view file) const;
     Listing Describe(const std::string& name) const;
 
