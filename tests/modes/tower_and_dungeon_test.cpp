@@ -272,7 +272,14 @@ struct Treasure {
     int soulStones;
     int potions;
     int relics;
+
+    bool operator==(const Treasure&) const = default;
 };
+
+void PrintTo(const Treasure& treasure, std::ostream* out) {
+    *out << fmt::format("{} Derad, {} soul stones, {} potions, {} relics", treasure.derad, treasure.soulStones,
+                        treasure.potions, treasure.relics);
+}
 
 Treasure TreasureOf(const PlayerFields& record) {
     const auto sum = [](const std::vector<int>& list) { return std::accumulate(list.begin(), list.end(), 0); };
@@ -291,17 +298,17 @@ TEST(Dungeon, TheResultTellsAllThatTheRunPaidThoughShotsAreStillInFlightAsItEnds
     });
     ASSERT_FALSE(game.FindAll<Bullet>().empty()) << "no shot was in flight as the result opened";
     const std::vector<std::string> shown = game.Texts();
+    const Treasure atTheEnd = TreasureOf(game.Record());
     game.Wait(4);
 
-    const Treasure after = TreasureOf(game.Record());
+    EXPECT_EQ(TreasureOf(game.Record()), atTheEnd) << "the shots in flight paid after the result";
     const auto found = [](std::string_view what, std::int64_t amount) {
         return fmt::format("{}: {} found", what, AddingCommaToNumber(amount));
     };
-    EXPECT_THAT(shown, Contains(found("Derad", after.derad - before.derad)));
-    EXPECT_THAT(shown, Contains(found("Soul stones", after.soulStones - before.soulStones)));
-    EXPECT_THAT(shown, Contains(found("Potions", after.potions - before.potions)));
-    EXPECT_EQ(game.Shows("new relic"), after.relics != before.relics);
-    EXPECT_GT(after.derad - before.derad, 1000) << "five fingers as fast as they go";
+    EXPECT_THAT(shown, Contains(found("Derad", atTheEnd.derad - before.derad)));
+    EXPECT_THAT(shown, Contains(found("Soul stones", atTheEnd.soulStones - before.soulStones)));
+    EXPECT_EQ(game.Shows("new relic"), atTheEnd.relics != before.relics);
+    EXPECT_GT(atTheEnd.derad - before.derad, 1000) << "five fingers as fast as they go";
 }
 
 TEST(Dungeon, AnIdleRunFindsNothing) {

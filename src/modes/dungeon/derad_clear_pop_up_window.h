@@ -9,11 +9,10 @@ class DeradClearPopUpWindow : public ResultPopup {
 public:
     Ref<Text> deradText;
     Ref<Text> soulStoneText;
-    Ref<Text> potionText;
     /// The line that tells of a new relic.
     Ref<Object> relicStoneText;
 
-    void Init(std::int64_t derad, std::int64_t soulstone, std::int64_t potions, bool relic);
+    void Init(std::int64_t derad, std::int64_t soulstone, bool relic);
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ constexpr int kEntriesForAchievement = 500;
 
 PlayDerad::Treasure Held() {
     const auto sum = [](const auto& list) { return std::accumulate(list.begin(), list.end(), std::int64_t{0}); };
-    return {Record().derad, sum(Record().itemSoulStoneList), sum(Record().itemPotionList), sum(Record().relicList)};
+    return {Record().derad, sum(Record().itemSoulStoneList), sum(Record().relicList)};
 }
 
 void CountEntry() {
@@ -43,14 +43,14 @@ void PlayDerad::OnCreate() {
 PlayDerad::Treasure PlayDerad::Haul() const {
     const Treasure held = mHeldAtEnd.value_or(Held());
     return {held.derad - mHeldAtStart.derad, held.soulStones - mHeldAtStart.soulStones,
-            held.potions - mHeldAtStart.potions, held.relics - mHeldAtStart.relics};
+            held.relics - mHeldAtStart.relics};
 }
 
 void PlayDerad::OnTimeOver() {
     Hub().gamePlaying = false;
     mHeldAtEnd = Held();
     const Treasure haul = Haul();
-    deradClearPopUpWindow->Init(haul.derad, haul.soulStones, haul.potions, haul.relics != 0);
+    deradClearPopUpWindow->Init(haul.derad, haul.soulStones, haul.relics != 0);
     deradClearPopUpWindow->object().Show();
 }
 

@@ -15,7 +15,6 @@ public:
     struct Treasure {
         std::int64_t derad = 0;
         std::int64_t soulStones = 0;
-        std::int64_t potions = 0;
         std::int64_t relics = 0;
     };
 

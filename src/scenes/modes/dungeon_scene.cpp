@@ -41,10 +41,9 @@ DeradClearPopUpWindow& AddResult(Object& windows) {
     AddOutcome(window, {Mood::Triumph, TextId::DungeonOverTitle, TextId::DungeonOver, "modes/haul"}).Show();
 
     Object& list = AddRewardList(window.body);
-    result.deradText = AddRewardLine(list, "icons/derad", LineSize::Slim);
-    result.soulStoneText = AddRewardLine(list, "stones/2", LineSize::Slim);
-    result.potionText = AddRewardLine(list, "icons/potions", LineSize::Slim);
-    Object& relic = AddRewardLine(list, "pickups/relic", LineSize::Slim).object();
+    result.deradText = AddRewardLine(list, "icons/derad");
+    result.soulStoneText = AddRewardLine(list, "stones/2");
+    Object& relic = AddRewardLine(list, "pickups/relic").object();
     relic.Add<LocalText>(TextId::DungeonRelic);
     result.relicStoneText = relic.parent();
 

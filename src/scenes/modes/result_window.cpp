@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kTextColumn = 300;
 constexpr Vec2 kLineSize{480, 54};
-/// Four of them fill the well.
-constexpr Vec2 kSlimLineSize{480, 42};
 constexpr int kConfettiCount = 120;
 constexpr std::array kConfettiColours{Colour::Rgb(0xff5d5d), Colour::Rgb(0xffd23e), Colour::Rgb(0x6fd65a),
                                       Colour::Rgb(0x55b8ff), Colour::Rgb(0xc084ff)};
@@ -95,10 +93,9 @@ Object& AddRewardList(Object& parent) {
     return AddRow(well, Place::Fill(), 8, Axis::Vertical);
 }
 
-Text& AddRewardLine(Object& list, std::string_view icon, LineSize size) {
-    const Vec2 lineSize = size == LineSize::Full ? kLineSize : kSlimLineSize;
-    Object& line = AddImage(list, Place::Centred(lineSize), "ui/pill", kShade).object();
-    AddImage(line, Place::At(Anchor::Left, {-4, 0}, Vec2(lineSize.y + 6)), icon);
+Text& AddRewardLine(Object& list, std::string_view icon) {
+    Object& line = AddImage(list, Place::Centred(kLineSize), "ui/pill", kShade).object();
+    AddImage(line, Place::At(Anchor::Left, {-4, 0}, Vec2(kLineSize.y + 6)), icon);
     return AddLabel(line, Place::Fill({.left = 66, .right = 20}), OnColour(28).Left().Wrapped().ShrinkingTo(0.4f));
 }
 

@@ -36,12 +36,10 @@ struct OutcomeLook {
 /// A hidden panel over the window's body, with its own title. Showing it plays its sound.
 Object& AddOutcome(const ResultWindow& window, const OutcomeLook& look);
 
-/// A well for up to three reward lines, or four slim ones: in an outcome, or in the window's body if all outcomes
-/// share it.
+/// A well for up to three reward lines: in an outcome, or in the window's body if all outcomes share it.
 Object& AddRewardList(Object& parent);
-enum class LineSize { Full, Slim };
 /// Returns the label for a component to fill. The line is the label's parent; the others close up if it is hidden.
-Text& AddRewardLine(Object& list, std::string_view icon, LineSize size = LineSize::Full);
+Text& AddRewardLine(Object& list, std::string_view icon);
 
 struct ResultButton {
     Button& button;
