@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/rect.h"
 #include "scenes/kit/field.h"
 
 namespace game {
@@ -40,6 +39,7 @@ float NumberSlots::Rightmost() const {
 }
 
 void FloatingNumber::OnCreate() {
+    mCardRect = mCard->Find<Rect>();
     mHome = mSlots->Take(object());
     KeepInView();
 }
@@ -54,16 +54,14 @@ void FloatingNumber::KeepInView() {
     const float above = CardBox().max.y - TopBarFloor();
     const float lowered = mHome.y - std::max(above, 0.f) / object().WorldPose().yAxis.y;
 
-    // It reaches furthest across as it springs out, so the sides are measured at its age.
-    mSlot = {mSlots->Rightmost(), lowered};
-    Pose(mAge);
-    const float pastRight = CardBox().max.x - ScreenSide();
-    mSlot = {mSlots->Leftmost(), lowered};
-    Pose(mAge);
-    const float pastLeft = -ScreenSide() - CardBox().min.x;
-
     mSlot = {mHome.x, lowered};
     Pose(mAge);
+    // The places all spread out from one point as the number springs, so the card at the place furthest out lies as
+    // far beside this one as its place does, times the spring's reach at this age.
+    const Box card = CardBox();
+    const float reach = Reach(mAge) * object().WorldPose().xAxis.x;
+    const float pastRight = card.max.x + (mSlots->Rightmost() - mHome.x) * reach - ScreenSide();
+    const float pastLeft = -ScreenSide() - card.min.x - (mSlots->Leftmost() - mHome.x) * reach;
     if (pastRight > 0) {
         mCard->Move({-pastRight, 0, 0});
     } else if (pastLeft > 0) {
@@ -72,7 +70,7 @@ void FloatingNumber::KeepInView() {
 }
 
 Box FloatingNumber::CardBox() const {
-    return mCard->Find<Rect>()->WorldBox();
+    return mCardRect->WorldBox();
 }
 
 void FloatingNumber::OnUpdate() {
@@ -81,9 +79,13 @@ void FloatingNumber::OnUpdate() {
     KeepInView();
 }
 
+float FloatingNumber::Reach(float age) {
+    return Lerp(kHeadStart, 1.f, Eased(Ease::OutBack, age / kSpringSeconds));
+}
+
 void FloatingNumber::Pose(float age) const {
     const float sprung = Eased(Ease::OutBack, age / kSpringSeconds);
-    mCard->SetLocalPosition({mSlot * Lerp(kHeadStart, 1.f, sprung) + Vec2(0, kDriftSpeed * age), 0});
+    mCard->SetLocalPosition({mSlot * Reach(age) + Vec2(0, kDriftSpeed * age), 0});
     mCard->SetScale(Lerp(kStartScale, 1.f, sprung) / kPictureUnitsPerWorldUnit);
     mCard->opacity = Clamp01((kLifeSeconds - age) / kFadeSeconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/ui/rect.h"
 
 namespace game {
 
@@ -36,10 +37,14 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Pose(float age) const;
+    /// How far out from the kind's first point the card stands at an age, as a share of its place.
+    static float Reach(float age);
     void KeepInView();
     Box CardBox() const;
 
     Ref<Object> mCard;
+    /// The card's outline, looked for once: it is measured several times a frame.
+    Ref<Rect> mCardRect;
     std::shared_ptr<NumberSlots> mSlots;
     /// The place that it took, and where it goes after lowering, before it is moved in from a side.
     Vec2 mHome{};
