@@ -27,6 +27,14 @@ const Fault kFaults[] = {
      [](platform::FileFaults& faults, const std::string& folder) { faults.Deny(folder); }, TextId::SaveDenied},
 };
 
+/// Opens the settings, which must show one line about saving and not the other, and closes them.
+void ExpectSettingsToSay(Game& game, int shownId, int hiddenId) {
+    game.Press("Show(Option)");
+    EXPECT_TRUE(game.Shows(Word(shownId)));
+    EXPECT_FALSE(game.Shows(Word(hiddenId)));
+    game.Back();
+}
+
 TEST(Saving, AFailedSaveIsNeverCalledSavedIsToldOnceAndGoesWhenASaveWrites) {
     for (const Fault& fault : kFaults) {
         SCOPED_TRACE(fault.name);
@@ -53,10 +61,7 @@ TEST(Saving, AFailedSaveIsNeverCalledSavedIsToldOnceAndGoesWhenASaveWrites) {
             EXPECT_TRUE(game.Shows(Word(TextId::ExitNotSaved)));
             EXPECT_FALSE(game.Shows(reason));
             game.Press("ExitPopup.No");
-            game.Press("Show(Option)");
-            EXPECT_TRUE(game.Shows(Word(TextId::SettingsSaveFailing)));
-            EXPECT_FALSE(game.Shows(Word(TextId::SettingsAutoSave)));
-            game.Back();
+            ExpectSettingsToSay(game, TextId::SettingsSaveFailing, TextId::SettingsAutoSave);
             game.Wait(2);
             EXPECT_FALSE(game.Shows(reason));
             EXPECT_FALSE(game.TakeErrors().empty());
@@ -68,10 +73,7 @@ TEST(Saving, AFailedSaveIsNeverCalledSavedIsToldOnceAndGoesWhenASaveWrites) {
             EXPECT_FALSE(game.Shows(Word(TextId::ExitNotSaved)));
             EXPECT_TRUE(game.Shows(Word(TextId::SavedAgain)));
             game.Press("ExitPopup.No");
-            game.Press("Show(Option)");
-            EXPECT_TRUE(game.Shows(Word(TextId::SettingsAutoSave)));
-            EXPECT_FALSE(game.Shows(Word(TextId::SettingsSaveFailing)));
-            game.Back();
+            ExpectSettingsToSay(game, TextId::SettingsAutoSave, TextId::SettingsSaveFailing);
         }
         game.Wait(5);
         EXPECT_FALSE(game.Shows(Word(TextId::SavedAgain)));
