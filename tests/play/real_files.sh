@@ -72,6 +72,34 @@ else
     another=skipped
 fi
 
+# Saved games left behind by a run under another user: the list says that they cannot be read, with their folder,
+# and shows no slot as empty; a save into them says why it failed; and not one of their files changes.
+if [[ -z ${another-} ]]; then
+    players_files
+    printf 'wait 6\npress Show(Option)\npress Option.ButtonDown(3)\npress SavedGames.New\nframes 10\n' |
+        "$playtest" --data-dir "$work/data" --set introView=1 --set tutorialView=1 >/dev/null 2>&1
+    chown -R nobody:nogroup "$work/data"
+    chown root:root "$work/data/saved-games"
+    chmod 700 "$work/data/saved-games"
+    before=$(listing "$work/data/saved-games")
+    status=0
+    printf '%s\n' 'wait 6' 'press Show(Option)' 'press Option.ButtonDown(4)' 'frames 10' state back 'frames 10' \
+        'press Option.ButtonDown(3)' 'press SavedGames.New' 'frames 10' state |
+        run_as_nobody "$playtest" --data-dir "$work/data" --set introView=1 --set tutorialView=1 \
+            >"$work/out" 2>"$work/err" || status=$?
+    ((status == 0)) || fail "the game stopped ($status) on saved games that it may not read: $(tail -3 "$work/err")"
+    listed=$(grep '"scene"' "$work/out" | head -1)
+    saved=$(grep '"scene"' "$work/out" | tail -1)
+    grep -qF 'Your saved games cannot be read: the game may not open their folder.' <<<"$listed" &&
+        grep -qF "Folder: $work/data/saved-games" <<<"$listed" ||
+        fail "the list did not say that the saved games in $work/data/saved-games cannot be read"
+    ! grep -qF '"Empty"' <<<"$listed" || fail "the list showed a slot as empty that it could not read"
+    grep -qF 'Not saved: the game may not write to its saved games.' <<<"$saved" ||
+        fail "a save into saved games that the game may not write did not say why it failed"
+    [[ $(listing "$work/data/saved-games") == "$before" ]] || fail "saved games that could not be read were changed"
+    echo "Saved games that another user left were said to be unreadable, and a save into them said why it failed."
+fi
+
 # Plays on the saved-games disk, and gives the state after the commands.
 play() {
     printf 'wait 6\n%s\nframes 10\nstate\n' "$1" | "$playtest" --data-dir "$disk/data" "${@:2}" 2>/dev/null | tail -1

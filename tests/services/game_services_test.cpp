@@ -9,6 +9,7 @@
 #include "services/game_services/gpg_manager.h"
 #include "services/game_services/save_details.h"
 #include "support/gated_modes.h"
+#include "texts/game_services.h"
 #include "texts/settings.h"
 
 namespace game {
@@ -228,6 +229,96 @@ TEST(CloudSave, ASaveThatRunsOutOfSpaceSaysSoAndLeavesEverySlotAsItWas) {
     Choose(game, kLoad, "SavedGames.Pick");
     game.WaitForScene(SceneName::Main);
     EXPECT_EQ(Record().gold, 5000);
+}
+
+TEST(CloudSave, DraftsThatAKillLeftAreClearedAwayWhenTheSavedGamesAreNextListedOrWritten) {
+    Game game = InSettings();
+    Choose(game, kSave, "SavedGames.New");
+    const std::string folder = game.device().DataFolder() + "/saved-games";
+    const auto put = [&](const std::string& file) {
+        ASSERT_FALSE(platform::WriteFileSafely(fmt::format("{}/{}", folder, file), "left over"));
+    };
+    // Whatever is not a draft's folder was put there by someone else, or keeps a slot that was half replaced.
+    put(".thumbnails/cover.png");
+    put("notes/payload.draft");
+    put(".SaveGame_2.draft-old/payload");
+    put(".SaveGame_2.draft/payload");
+    put(".just-a-file.draft");
+    put("..draft/payload");
+    // The automatic save's own slot changes with each save.
+    const auto others = [&] {
+        auto files = SavedGameFiles(game);
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with("AutoSave"); });
+        return files;
+    };
+    const auto kept = others();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> requests = {
+        {"a load's list", [&] { game.Press(kLoad); }},
+        {"a save's list", [&] { game.Press(kSave); }},
+        {"a save without a list", [&] { Hub().gpgManager->AutoSave(); }}};
+    for (const auto& [request, make] : requests) {
+        put(".SaveGame_1.draft/payload");
+        put(".SaveGame_1.draft/details.json");
+        put(".AutoSave.draft/payload");
+        make();
+        game.Frames(1);
+        EXPECT_EQ(others(), kept) << request;
+        if (game.HasButton("SavedGames.Cancel")) game.Back();
+        game.Frames(1);
+    }
+    EXPECT_THAT(SlotNames(game), testing::SizeIs(2));
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(game, "AutoSave", "cover.png")));
+}
+
+TEST(CloudSave, SavedGamesThatCannotBeReadAreSaidSoAndNoSlotIsShownEmpty) {
+    Game game = InSettings();
+    Choose(game, kSave, "SavedGames.New");
+    const std::string folder = game.device().DataFolder() + "/saved-games";
+    const std::string aside = folder + "-aside";
+    const auto before = SavedGameFiles(game);
+
+    struct Case {
+        const char* fault;
+        std::function<void(platform::FileFaults&)> make;
+        int listed;
+        int saved;
+    };
+    const std::vector<Case> cases = {{"denied", [&](platform::FileFaults& faults) { faults.Deny(folder); },
+                                      TextId::SlotsDenied, TextId::CloudSaveDenied},
+                                     // It cannot be listed, but not for want of the right to.
+                                     {"a file in its place",
+                                      [&](platform::FileFaults&) {
+                                          std::filesystem::rename(folder, aside);
+                                          ASSERT_FALSE(platform::WriteFileSafely(folder, "in the folder's way"));
+                                      },
+                                      TextId::SlotsUnreadable, TextId::CloudSaveFailed}};
+    for (const Case& refusal : cases) {
+        {
+            platform::FileFaults faults;
+            refusal.make(faults);
+            for (const char* request : {kLoad, kSave}) {
+                game.Press(request);
+                EXPECT_TRUE(game.Shows(Word(refusal.listed))) << refusal.fault << " " << request;
+                EXPECT_TRUE(game.Shows(Word(TextId::SaveFolder) + " " + folder)) << refusal.fault;
+                EXPECT_FALSE(game.Shows(Word(TextId::SlotEmpty))) << refusal.fault << " " << request;
+                EXPECT_FALSE(game.HasButton("SavedGames.Pick")) << refusal.fault << " " << request;
+                EXPECT_EQ(game.HasButton("SavedGames.New"), request == kSave) << refusal.fault;
+                game.Back();
+                game.Frames(1);
+            }
+            Choose(game, kSave, "SavedGames.New");
+            EXPECT_TRUE(game.Shows(Word(refusal.saved))) << refusal.fault;
+            EXPECT_FALSE(IsWaiting(game)) << refusal.fault;
+        }
+        if (std::filesystem::exists(aside)) {
+            std::filesystem::remove(folder);
+            std::filesystem::rename(aside, folder);
+        }
+    }
+    EXPECT_EQ(SavedGameFiles(game), before);
+    game.Press(kLoad);
+    EXPECT_TRUE(game.HasButton("SavedGames.Pick"));
 }
 
 TEST(CloudSave, ASlowLoadIsDroppedOnceItsWindowHasClosed) {

@@ -165,6 +165,20 @@ std::error_code ReplaceFolder(const std::string& from, const std::string& to) {
     return {};
 }
 
+std::vector<std::string> ListFolder(const std::string& folder, std::error_code& error) {
+    std::vector<std::string> names;
+    if (IsDenied(folder)) {
+        error = Denial();
+        return names;
+    }
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    if (error) names.clear();
+    return names;
+}
+
 std::error_code WhyNotWritable(const std::string& folder) {
     if (IsDenied(folder)) return Denial();
     return access(folder.c_str(), W_OK | X_OK) == 0 || errno == ENOENT ? std::error_code() : LastError();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code& er
 /// the file system can swap two names at once, at no moment does the place hold a mixture of the two, or nothing;
 /// elsewhere the old folder is kept aside until the new one is in place, and put back if that fails.
 [[nodiscard]] std::error_code ReplaceFolder(const std::string& from, const std::string& to);
+/// The names in a folder. Nothing, and why, if it cannot be read: std::errc::no_such_file_or_directory for a folder
+/// that is missing.
+std::vector<std::string> ListFolder(const std::string& folder, std::error_code& error);
 /// Why new files cannot be made in a folder that exists, if they cannot. Nothing is written to find out.
 std::error_code WhyNotWritable(const std::string& folder);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/draw/sprite.h"
@@ -80,6 +81,8 @@ public:
     virtual void Commit(const SavedGame& slot, const std::string& payload, const SavedGameDetails& details,
                         Done done) = 0;
     virtual void Read(const SavedGame& slot, Result<std::string> result) = 0;
+    /// Why the last commit failed, where the service can tell; nothing if it did not fail or the service cannot tell.
+    virtual std::error_code CommitFailure() const { return {}; }
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <utility>
 
 #include "core/hub/data_manager.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int kMostListedSlots = 4;
 constexpr std::int64_t kPlayedTicks = 1;
+
+bool IsDenial(std::error_code failure) {
+    if (failure.category() != std::generic_category() && failure.category() != std::system_category()) return false;
+    return failure.value() == EACCES || failure.value() == EPERM || failure.value() == EROFS;
+}
 
 }  // namespace
 
@@ -106,7 +112,11 @@ void GPGManager::SaveGame(const platform::SavedGame& slot, const std::string& pa
 
 void GPGManager::OnSaveWritten(bool succeeded) {
     AppendMessage(succeeded ? "저장 성공" : "저장 실패");
-    EndRequest(succeeded ? CloudOutcome::Saved : CloudOutcome::SaveFailed);
+    if (succeeded) {
+        EndRequest(CloudOutcome::Saved);
+    } else {
+        EndRequest(IsDenial(Service().CommitFailure()) ? CloudOutcome::SaveDenied : CloudOutcome::SaveFailed);
+    }
 }
 
 void GPGManager::OpenedLoadGameData(const Slot& slot) {

@@ -10,8 +10,9 @@ namespace game {
 /// The identifier that the service issued for one of the GPGSIds.
 std::string ServiceId(std::string_view name);
 
-/// How a cloud request ended, unless the player cancelled it or it loaded a game.
-enum class CloudOutcome { Saved, SaveFailed, LoadFailed };
+/// How a cloud request ended, unless the player cancelled it or it loaded a game. A save that the saved games refused
+/// to take, for want of the right to write there, is told apart from one that failed for another reason.
+enum class CloudOutcome { Saved, SaveFailed, LoadFailed, SaveDenied };
 
 /// Who waits for a cloud request.
 struct CloudCallback {

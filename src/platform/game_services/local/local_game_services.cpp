@@ -73,7 +73,10 @@ void LocalGameServices::OpenSavedGame(const std::string& name, Result<SavedGame>
 
 void LocalGameServices::Commit(const SavedGame& slot, const std::string& payload, const SavedGameDetails& details,
                                Done done) {
-    AnswerLater(std::move(done), HasSavedGames() && !faults.commit && mSavedGames.Write(slot.name, payload, details));
+    mCommitFailure = {};
+    const bool written =
+        HasSavedGames() && !faults.commit && !(mCommitFailure = mSavedGames.Write(slot.name, payload, details));
+    AnswerLater(std::move(done), written);
 }
 
 void LocalGameServices::Read(const SavedGame& slot, Result<std::string> result) {

@@ -47,6 +47,7 @@ public:
     void OpenSavedGame(const std::string& name, Result<SavedGame> result) override;
     void Commit(const SavedGame& slot, const std::string& payload, const SavedGameDetails& details, Done done) override;
     void Read(const SavedGame& slot, Result<std::string> result) override;
+    std::error_code CommitFailure() const override { return mCommitFailure; }
 
     void Update(float seconds) override;
 
@@ -84,6 +85,7 @@ private:
     bool mSignedIn = false;
     Preferences mRecords;
     SavedGameFolder mSavedGames;
+    std::error_code mCommitFailure;
 
     Screen mScreen = Screen::None;
     std::string mOnlyBoard;

@@ -17,19 +17,40 @@ constexpr std::string_view kPayload = "payload";
 constexpr std::string_view kCover = "cover.png";
 constexpr std::string_view kDetails = "details.json";
 
+/// A save is written whole under this name beside its slot, which it then replaces. A dot keeps it out of the list.
+std::string DraftOf(std::string_view name) {
+    return fmt::format(".{}.draft", name);
+}
+
+/// Only a draft's own name: what is kept aside while a slot is replaced ends otherwise, and is no draft.
+bool IsDraft(std::string_view name) {
+    constexpr std::string_view kSuffix = ".draft";
+    return name.size() > 1 + kSuffix.size() && name.front() == '.' && name.ends_with(kSuffix) &&
+           IsPlainFileName(name.substr(1, name.size() - 1 - kSuffix.size()));
+}
+
 }  // namespace
 
-std::vector<SavedGameFolder::Listing> SavedGameFolder::List() const {
+std::vector<SavedGameFolder::Listing> SavedGameFolder::List(std::error_code& error) const {
     std::vector<Listing> slots;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(mPath, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (Has(name)) slots.push_back(Describe(name));
+    const std::vector<std::string> names = ListFolder(mPath, error);
+    if (error == std::errc::no_such_file_or_directory) error.clear();
+    for (const std::string& name : names) {
+        if (IsDraft(name)) {
+            ClearDraft(name);
+        } else if (Has(name)) {
+            slots.push_back(Describe(name));
+        }
     }
     std::sort(slots.begin(), slots.end(), [](const Listing& a, const Listing& b) {
         return std::tie(a.serial, a.name) > std::tie(b.serial, b.name);
     });
     return slots;
+}
+
+std::vector<SavedGameFolder::Listing> SavedGameFolder::List() const {
+    std::error_code ignored;
+    return List(ignored);
 }
 
 bool SavedGameFolder::Has(const std::string& name) const {
@@ -45,26 +66,35 @@ engine::Sprite SavedGameFolder::Cover(const std::string& name) const {
     return cover ? engine::Sprite::FromBitmap(name, std::move(*cover)) : engine::Sprite();
 }
 
-bool SavedGameFolder::Write(const std::string& name, const std::string& payload, const SavedGameDetails& details) {
-    if (!IsPlainFileName(name)) return false;
-    const std::vector<Listing> slots = List();
+std::error_code SavedGameFolder::Write(const std::string& name, const std::string& payload,
+                                       const SavedGameDetails& details) {
+    if (!IsPlainFileName(name)) return std::make_error_code(std::errc::invalid_argument);
+    // Listed before the draft is begun, so that clearing away the drafts of earlier runs never reaches this one: the
+    // data folder is this process's alone, and a save is written from start to end in this call.
+    std::error_code error;
+    const std::vector<Listing> slots = List(error);
+    if (error) {
+        engine::Log::Warn("The saved game \"{}\" cannot be written, as the saved games cannot be read: {}", name,
+                          error.message());
+        return error;
+    }
     const Json described = {{"description", details.description},
                             {"playedTicks", details.playedTicks},
                             {"serial", slots.empty() ? 1 : slots.front().serial + 1}};
 
     // Written whole beside the slot, which it then replaces, so that a save that fails half way leaves the old slot as
-    // it was, or no new one. A dot keeps the draft out of the list should the game die before it is cleared away.
-    const std::string draft = fmt::format(".{}.draft", name);
-    std::error_code error;
+    // it was, or no new one.
+    const std::string draft = DraftOf(name);
     std::filesystem::remove_all(PathOf(draft), error);
     error = WriteFileSafely(PathOf(draft, kPayload), payload);
     if (!error) error = WriteFileSafely(PathOf(draft, kDetails), described.dump());
     if (!error) error = WriteFileSafely(PathOf(draft, kCover), details.coverPng);
     if (!error) error = ReplaceFolder(PathOf(draft), PathOf(name));
-    if (!error) return true;
+    if (!error) return {};
     engine::Log::Warn("The saved game \"{}\" cannot be written: {}", name, error.message());
-    std::filesystem::remove_all(PathOf(draft), error);
-    return false;
+    std::error_code ignored;
+    std::filesystem::remove_all(PathOf(draft), ignored);
+    return error;
 }
 
 void SavedGameFolder::Delete(const std::string& name) {
@@ -72,6 +102,16 @@ void SavedGameFolder::Delete(const std::string& name) {
     std::error_code error;
     std::filesystem::remove_all(PathOf(name), error);
     if (error) engine::Log::Warn("The saved game \"{}\" cannot be deleted: {}", name, error.message());
+}
+
+void SavedGameFolder::ClearDraft(const std::string& draft) const {
+    // What is not a folder was not made here, nor is what a link leads to. A draft with the old slot kept aside beside
+    // it was cut short in the middle of replacing that slot, and both are kept as they are.
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(PathOf(draft), error))) return;
+    if (FileExists(PathOf(draft + "-old"))) return;
+    std::filesystem::remove_all(PathOf(draft), error);
+    if (error) engine::Log::Warn("The draft \"{}\" of a saved game cannot be cleared away: {}", draft, error.message());
 }
 
 std::string SavedGameFolder::PathOf(const std::string& name, std::string_view file) const {

@@ -16,8 +16,12 @@ public:
     };
 
     explicit SavedGameFolder(std::string path) : mPath(std::move(path)) {}
+    const std::string& Path() const { return mPath; }
 
-    /// The latest save first.
+    /// The latest save first. Nothing, and why, if the folder cannot be read; a folder that is missing holds no saved
+    /// games. Drafts that an earlier run left behind are cleared away on the way.
+    std::vector<Listing> List(std::error_code& error) const;
+    /// The same, for one who need not know why it may be empty.
     std::vector<Listing> List() const;
     bool Has(const std::string& name) const;
     std::optional<std::string> Payload(const std::string& name) const;
@@ -25,8 +29,10 @@ public:
     engine::Sprite Cover(const std::string& name) const;
 
     /// Whatever happens, the slot holds either its old payload, details and cover or the new ones, all three whole; a
-    /// new slot is there only once all three are. True only then.
-    bool Write(const std::string& name, const std::string& payload, const SavedGameDetails& details);
+    /// new slot is there only once all three are. Says what went wrong, if anything did; a folder that cannot be read
+    /// is not written to, as the new save could not be placed among the others.
+    [[nodiscard]] std::error_code Write(const std::string& name, const std::string& payload,
+                                        const SavedGameDetails& details);
     void Delete(const std::string& name);
 
 private:
@@ -34,6 +40,8 @@ private:
     std::string PathOf(const std::string& name, std::string_view file = {}) const;
     std::optional<std::string> Read(const std::string& name, std::string_view file) const;
     Listing Describe(const std::string& name) const;
+    /// Removes a draft left by an earlier run, if it is a folder.
+    void ClearDraft(const std::string& draft) const;
 
     std::string mPath;
 };

@@ -4,6 +4,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/services/game_services/service_screens.h"
 #include "texts/game_services.h"
+#include "texts/settings.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,7 @@ using platform::LocalGameServices;
 using Listing = platform::SavedGameFolder::Listing;
 
 const Place kSlot = Place::Centred({234, 372});
+const Place kSlots = Place::TopStrip(6, 372);
 
 Press Asks(std::string name, LocalGameServices& services, void (LocalGameServices::*request)(const std::string&),
            std::string slotName) {
@@ -61,6 +63,17 @@ void AddEmptySlot(Object& row, const platform::SlotChoice& choice) {
     AddLabel(well, Place::Centred({200, 40}, {0, -52}), OnParchment(24).In(kFaintInk), TextId::SlotEmpty);
 }
 
+/// In the place of the slots, which may not be empty at all, when their folder cannot be read.
+void AddRefusal(Object& body, const std::string& folder, std::error_code failure) {
+    const bool denied = failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted;
+    Object& well = AddInset(body, kSlots);
+    AddImage(well, Place::At(Anchor::Left, {48, 0}, {128, 128}), "icons/warning");
+    AddLabel(well, Place::Fill({224, 56, 48, 176}), OnParchment(28).Left().Wrapped().ShrinkingTo(0.6f),
+             denied ? TextId::SlotsDenied : TextId::SlotsUnreadable);
+    AddLabel(well, Place::Fill({224, 212, 48, 48}), OnParchment(21).In(kFaintInk).Left().Wrapped().ShrinkingTo(0.5f))
+        .Set(Word(TextId::SaveFolder) + ' ' + folder);
+}
+
 }  // namespace
 
 void BuildSavedGames(Object& root, LocalGameServices& services) {
@@ -68,13 +81,18 @@ void BuildSavedGames(Object& root, LocalGameServices& services) {
     const Window window = AddServiceWindow(root, services, "SavedGames.Cancel");
     AddTitle(window, 400).Set(choice.title);
 
-    Object& row = AddRow(window.body, Place::TopStrip(6, 372), 12);
-    const std::vector<Listing> slots = services.savedGames().List();
-    for (int place = 0; place < choice.mostListed; ++place) {
-        if (place < std::ssize(slots)) {
-            AddSlot(row, services, slots.at(place));
-        } else {
-            AddEmptySlot(row, choice);
+    std::error_code failure;
+    const std::vector<Listing> slots = services.savedGames().List(failure);
+    if (failure) {
+        AddRefusal(window.body, services.savedGames().Path(), failure);
+    } else {
+        Object& row = AddRow(window.body, kSlots, 12);
+        for (int place = 0; place < choice.mostListed; ++place) {
+            if (place < std::ssize(slots)) {
+                AddSlot(row, services, slots.at(place));
+            } else {
+                AddEmptySlot(row, choice);
+            }
         }
     }
 

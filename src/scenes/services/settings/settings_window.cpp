@@ -5,6 +5,7 @@
 #include "scenes/stage/stage.h"
 #include "services/layout/flavour_adapters.h"
 #include "services/settings/option.h"
+#include "texts/game_services.h"
 #include "texts/settings.h"
 
 namespace game {
@@ -112,7 +113,8 @@ void AddStatuses(Object& body, Option& option) {
     option.saveFailingNote = AddNews(body, kPeachTile, "icons/warning", TextId::SettingsSaveFailing);
     option.outcomeNotices = {AddNews(body, kMintTile, "icons/check", TextId::CloudSaved),
                              AddNews(body, kPeachTile, "icons/warning", TextId::CloudSaveFailed),
-                             AddNews(body, kPeachTile, "icons/warning", TextId::CloudLoadFailed)};
+                             AddNews(body, kPeachTile, "icons/warning", TextId::CloudLoadFailed),
+                             AddNews(body, kPeachTile, "icons/warning", TextId::CloudSaveDenied)};
     option.noLinkNotice = AddNews(body, kPeachTile, "icons/link", TextId::NoLink);
 }
 
