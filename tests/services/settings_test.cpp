@@ -274,12 +274,20 @@ TEST_F(Coupons, EachPaysOnceAndRulesOutExactlyItsRivals) {
 }
 
 TEST_F(Coupons, OnlyTheExactCodePaysAndItIsSavedAtOnce) {
-    for (const char* code : {"", "moonbeards4", "MOONBEARDS4 ", "MOONBEARDS"}) EXPECT_EQ(Redeem(code), kNothing);
+    for (const char* code : {"", " ", "moonbeards4", "MOON BEARDS4", "MOONBEARDS"}) EXPECT_EQ(Redeem(code), kNothing);
     Redeem("LAMP7FOREST");
     EXPECT_TRUE(game.Shows("Gold: 100,000\nDerad: 2,500\nDragon eggs: 300\nEnjoy!"));
     game.KillAndRestart();
     EXPECT_EQ(Record().dragonEggNum, 300);
     EXPECT_THAT(Record().couponUseType, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0));
+}
+
+TEST_F(Coupons, BlanksAndLineBreaksAroundACopiedCodeAreDropped) {
+    for (const char* code : {" MOONBEARDS4", "MOONBEARDS4 ", "\tMOONBEARDS4\t", "MOONBEARDS4\n", "MOONBEARDS4\r\n",
+                             "\u00a0 MOONBEARDS4\u3000"}) {
+        Record().couponUseType[Index(CouponType::gstar)] = 0;
+        EXPECT_EQ(Redeem(code), (Gifts{75'000, 1'500})) << code;
+    }
 }
 
 TEST_F(Coupons, EggsFillTheStackAndTheMessageCountsOnlyThoseAdded) {

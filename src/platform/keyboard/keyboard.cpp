@@ -1,6 +1,10 @@
 #include "platform/keyboard/keyboard.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "platform/keyboard/text_field.h"
 #include "platform/text/plain_text.h"
@@ -10,6 +14,27 @@ namespace {
 
 bool StartsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
+}
+
+/// As much of `added` as may follow `kept` in `room` characters, ending between letters as the reader sees them: a
+/// flag, an emoji built with joiners, a letter with its accents or a Thai or Korean cluster is taken whole or not at
+/// all.
+icu::UnicodeString Fitting(std::string_view kept, std::string_view added, int room) {
+    icu::UnicodeString whole = icu::UnicodeString::fromUTF8(kept);
+    const int start = whole.length();
+    whole += icu::UnicodeString::fromUTF8(added);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> letters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (!letters || U_FAILURE(status)) return {};
+    letters->setText(whole);
+    // A cluster that began in what was kept and goes on into what is added is cut where the kept text ended.
+    int end = start;
+    for (int at = letters->following(start); at != icu::BreakIterator::DONE; at = letters->next()) {
+        if (whole.countChar32(start, at - start) > room) break;
+        end = at;
+    }
+    return {whole, start, end - start};
 }
 
 }  // namespace
@@ -25,10 +50,10 @@ std::shared_ptr<const TextEntry> Keyboard::Open(std::string text) {
 void Keyboard::Insert(std::string_view text) {
     const std::shared_ptr<TextEntry> entry = mEntry.lock();
     if (!entry) return;
-    auto length = std::count_if(entry->text.begin(), entry->text.end(), StartsCharacter);
-    for (const char byte : WithoutControls(text)) {
-        if (StartsCharacter(byte) && ++length > kLongestText) break;
-        entry->text += byte;
+    const auto length = std::count_if(entry->text.begin(), entry->text.end(), StartsCharacter);
+    if (length < kLongestText) {
+        // Only added to, so that the text that the field was opened with stays as it was.
+        Fitting(entry->text, WithoutControls(text), kLongestText - static_cast<int>(length)).toUTF8String(entry->text);
     }
     mComposition.clear();
 }

@@ -35,7 +35,7 @@ struct TextEntry {
 /// Text entry: a field over the game that takes one line.
 class Keyboard {
 public:
-    /// In characters; typing stops there.
+    /// In code points; typing stops at the last whole letter, as the reader sees it, that fits.
     static constexpr int kLongestText = 64;
 
     /// Shows the field, holding `text`, in place of any that is open. Dropping the result cancels the entry, and so
@@ -49,7 +49,8 @@ public:
 
     /// Where the field is, in window pixels, so that an input method can offer its choices beside it.
     engine::Box FieldBox() const { return mFieldBox; }
-    /// Typed or pasted. Controls and invisible format characters are left out.
+    /// Typed or pasted. Controls and invisible format characters are left out, and so is what passes the limit, from
+    /// the first letter that would.
     void Insert(std::string_view text);
     /// Letters that an input method is still putting together; shown after the text.
     void Compose(std::string_view text);

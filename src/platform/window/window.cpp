@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "platform/files/hush.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/window/message_lines.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,8 @@ using engine::Vec2;
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
+/// Of the box's lines, so that it stays narrower than the screen and reads well.
+constexpr int kBoxColumns = 60;
 /// Also how soon a signal is noticed while minimised.
 constexpr int kLongestWaitMilliseconds = 250;
 /// No touch screen numbers its fingers below zero.
@@ -114,7 +117,8 @@ void Window::SetIcon(const std::string& file) {
 void Window::Tell(const std::string& line) const {
     // Where there is no display, SDL tries one way of showing the box after another, and complains of each.
     const Hush hush;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, mTitle.c_str(), line.c_str(), mWindow.get());
+    const std::string lines = BrokenIntoLines(line, kBoxColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, mTitle.c_str(), lines.c_str(), mWindow.get());
 }
 
 Vec2 Window::Size() const {

@@ -31,8 +31,8 @@ public:
     void Open();
     /// For the title bar and the task bar, from a PNG file. One that cannot be read leaves the desktop's own icon.
     void SetIcon(const std::string& file);
-    /// Shows a line in a box of the desktop's own, over the window if it is open, and waits until the player closes
-    /// it. It needs no connection first; without a display it does nothing.
+    /// Shows a line in a box of the desktop's own, broken into lines of a readable width, over the window if it is
+    /// open, and waits until the player closes it. It needs no connection first; without a display it does nothing.
     void Tell(const std::string& line) const;
 
     engine::Vec2 Size() const override;

@@ -171,6 +171,52 @@ TEST_F(WindowTest, CtrlVAndShiftInsertPasteTheClipboardUnderTheFieldsLimits) {
     EXPECT_EQ(entry->text, confirmed);
 }
 
+TEST_F(WindowTest, TheLimitCutsOnlyBetweenLettersAsTheReaderSeesThemHoweverTheyCome) {
+    const auto letters = [](int count) { return std::string(static_cast<std::size_t>(count), 'a'); };
+    const std::string flag = "🇰🇷";
+    const std::string family = "👨\u200d👩\u200d👧\u200d👦";
+    struct Case {
+        std::string before;
+        std::string added;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {letters(63), flag, letters(63)},
+        {letters(62), flag, letters(62) + flag},
+        {letters(60), family, letters(60)},
+        {letters(57), family, letters(57) + family},
+        {letters(62), "b" + flag + "c", letters(62) + "b"},
+        // An accent after its letter, a Thai cluster, a Korean syllable in its parts.
+        {letters(63), "e\u0301", letters(63)},
+        {letters(61), "น้ำ", letters(61) + "น้ำ"},
+        {letters(62), "น้ำ", letters(62)},
+        {letters(62), "\u1112\u1161\u11ab", letters(62)},
+        // What the field holds is never cut back: a joiner that would build on its last emoji is taken whole or not.
+        {letters(61) + "👨", "\u200d👩", letters(61) + "👨\u200d👩"},
+        {letters(62) + "👨", "\u200d👩", letters(62) + "👨"},
+    };
+    Keyboard& keyboard = device().keyboard();
+    for (const Case& example : cases) {
+        for (const char* way : {"typed", "composed", "pasted"}) {
+            const auto entry = keyboard.Open(example.before);
+            Frame();
+            if (way == std::string_view("typed")) {
+                Text(SDL_TEXTINPUT, example.added.c_str());
+            } else if (way == std::string_view("composed")) {
+                Text(SDL_TEXTEDITING, example.added.c_str());
+                Key(SDLK_RETURN);
+            } else {
+                SDL_SetClipboardText(example.added.c_str());
+                Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+            }
+            Frame();
+            EXPECT_EQ(entry->text, example.after) << way << " " << example.added << " after " << example.before.size();
+            keyboard.Cancel();
+            Frame();
+        }
+    }
+}
+
 // The game is built while the window opens, and may ask for these before it is.
 TEST(WindowBeforeItOpens, HasItsFirstSizeAndKeepsTheWishToStayAwake) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
