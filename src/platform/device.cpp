@@ -41,6 +41,23 @@ bool IsId(const std::string& text) {
     return text.size() == kIdLength && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+/// The id kept in a data folder; empty if there is none or it is damaged, so that one is made afresh. One that is there
+/// but cannot be read is most likely another user's, and is not replaced: the start stops, before the record's store
+/// is opened, since that may write. If the store could not be opened either, its refusal is the one told.
+std::string ReadStoredId(const std::string& folder) {
+    const std::string file = folder + '/' + PlayerFiles::kDeviceId;
+    std::error_code error;
+    // Anything much longer than an id is damaged anyway.
+    std::string id = ReadFile(file, error, 1 << 10).value_or("");
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::file_too_large &&
+        error != std::errc::is_a_directory) {
+        Preferences::Check(folder);
+        throw std::runtime_error(
+            fmt::format("{} cannot be read ({}): {}", file, error.message(), PlayerFiles::Remedy(error)));
+    }
+    return IsId(id) ? id : std::string();
+}
+
 /// An address may come from a server, and the desktop would as readily open a local file or start a program with it.
 bool IsWebOrStoreLink(std::string address) {
     for (char& letter : address) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -56,6 +73,7 @@ Device::Device(Setup setup)
       mHost(setup.host ? std::move(setup.host) : std::make_shared<Headless>()),
       mSettings(LoadSettings(setup)),
       mLock(std::make_unique<FolderLock>(mDataFolder)),
+      mId(ReadStoredId(mDataFolder)),
       mPreferences(std::make_unique<Preferences>(mDataFolder, setup.durability)),
       mMixer(std::make_unique<Mixer>(setup.assetFolder + "/sounds", std::move(setup.speaker))),
       mHttp(std::make_unique<Http>()),
@@ -72,9 +90,6 @@ Device::~Device() {
 const std::string& Device::Id() {
     if (!mId.empty()) return mId;
     const std::string file = mDataFolder + '/' + PlayerFiles::kDeviceId;
-    mId = ReadFile(file).value_or("");
-    if (IsId(mId)) return mId;
-
     std::random_device chance;
     mId = fmt::format("{:08x}{:08x}", chance(), chance());
     if (const std::error_code error = WriteFileSafely(file, mId)) {

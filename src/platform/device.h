@@ -47,7 +47,8 @@ public:
         std::shared_ptr<Speaker> speaker;
     };
 
-    /// Throws std::runtime_error, with a line for the player, if a folder or a settings file cannot be used.
+    /// Throws std::runtime_error, with a line for the player, if a folder, a settings file or one of the player's files
+    /// cannot be used; the files are left as they are.
     explicit Device(Setup setup);
     ~Device();
 
@@ -98,12 +99,13 @@ private:
     std::shared_ptr<Host> mHost;
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<FolderLock> mLock;
+    /// Read before the preferences, which may write as they open; empty until one is made, if none was kept.
+    std::string mId;
     std::unique_ptr<Preferences> mPreferences;
     std::unique_ptr<Mixer> mMixer;
     std::unique_ptr<Http> mHttp;
     std::unique_ptr<Keyboard> mKeyboard;
     std::vector<std::unique_ptr<Provider>> mProviders;
-    std::string mId;
     std::optional<std::string> mAbortReason;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
 #include "platform/files/file_faults.h"
+#include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/keyboard/keyboard.h"
 #include "playtest/protocol.h"
@@ -166,25 +167,41 @@ TEST(Driver, ARestartSavesButAKillDoesNot) {
 }
 
 TEST(Driver, AStartOnARecordThatCannotBeReadStopsWithTheFilesAsTheyWere) {
-    const platform::TemporaryFolder folder;
-    Veteran({.set = {{"gold", 12345}}, .dataFolder = folder.Path()});
-    const auto contents = [&folder] {
-        std::map<std::string, std::optional<std::string>> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            files[entry.path().filename()] = platform::ReadFile(entry.path());
+    const struct {
+        const char* denied;
+        const char* named;
+        bool damagedRecord;
+    } cases[] = {{"", "preferences.json", false},
+                 {"device-id", "device-id", false},
+                 // Recovering the record would write, and the start is to stop with every file as it was.
+                 {"device-id", "device-id", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.named) + (test.damagedRecord ? ", with the record damaged" : ""));
+        const platform::TemporaryFolder folder;
+        const std::string id = Veteran({.set = {{"gold", 12345}}, .dataFolder = folder.Path()}).device().Id();
+        if (test.damagedRecord) {
+            const std::string record = folder.PathOf("preferences.json");
+            ASSERT_FALSE(platform::WriteFileSafely(record, platform::ReadFile(record)->substr(0, 100)));
         }
-        return files;
-    };
-    const auto before = contents();
-    {
-        platform::FileFaults faults;
-        faults.Deny(folder.Path());
-        EXPECT_THAT(
-            [&folder] { Game({.dataFolder = folder.Path()}); },
-            ThrowsMessage<std::runtime_error>(HasSubstr(folder.PathOf("preferences.json") + " cannot be read")));
+        const auto contents = [&folder] {
+            std::map<std::string, std::optional<std::string>> files;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                files[entry.path().filename()] = platform::ReadFile(entry.path());
+            }
+            return files;
+        };
+        const auto before = contents();
+        {
+            platform::FileFaults faults;
+            faults.Deny(*test.denied ? folder.PathOf(test.denied) : folder.Path());
+            EXPECT_THAT([&folder] { Game({.dataFolder = folder.Path()}); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(folder.PathOf(test.named) + " cannot be read")));
+        }
+        EXPECT_EQ(contents(), before);
+        Game game({.dataFolder = folder.Path()});
+        EXPECT_EQ(game.Record().gold, 12345);
+        EXPECT_EQ(game.device().Id(), id);
     }
-    EXPECT_EQ(contents(), before);
-    EXPECT_EQ(Game({.dataFolder = folder.Path()}).Record().gold, 12345);
 }
 
 }  // namespace

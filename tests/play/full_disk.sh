@@ -73,7 +73,26 @@ grep -q "Saved again" <<<"$shown" || fail "nothing said that the game saved agai
 grep -q "the disk is full" <<<"$shown" && fail "the notice stayed after a save wrote"
 (($(stored_gold) == gold)) || fail "the record on the disk has $(stored_gold) gold, not $gold"
 send "press ExitPopup.No"
+
+# The popup stays open while the space is freed, and a save writes meanwhile: leaving the game and coming back.
+send "attack 30 10"
+dd if=/dev/zero of="$disk/fill" bs=4k 2>/dev/null || true
+send back
+look
+grep -q "Not saved" <<<"$shown" || fail "the exit popup did not say that the second failed save failed"
+send "press Hide"
+rm "$disk/fill"
+send suspend
+send resume
+send "frames 1"
+look
+grep -q "Your adventure has been saved" <<<"$shown" ||
+    fail "the open exit popup did not say saved once a save wrote"
+grep -q "Not saved" <<<"$shown" && fail "the open exit popup still said that nothing was saved"
+grep -q "Saved again" <<<"$shown" || fail "nothing said that the game saved again with the popup open"
+(($(stored_gold) == gold)) || fail "the record on the disk has $(stored_gold) gold, not $gold, with the popup open"
+send "press ExitPopup.No"
 echo quit >&3
 wait "$game"
 game=
-echo "A full disk: the failed save was told, and the next one wrote $gold gold."
+echo "A full disk: the failed save was told, the next one wrote $gold gold, and the open popup followed the saves."

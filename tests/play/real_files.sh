@@ -64,6 +64,15 @@ if run_as_nobody test -x "$playtest"; then
     chmod 600 "$work/data/preferences.last-good.json"
     refuses "$playtest" "$work/data/preferences.last-good.json"
 
+    # The device id of a run through sudo, in a folder that is the player's again: it is not replaced.
+    players_files
+    [[ -f $work/data/device-id ]] || fail "the game made no device id"
+    chown -R nobody "$work/data"
+    chown root "$work/data/device-id"
+    chmod 600 "$work/data/device-id"
+    refuses "$playtest" "$work/data/device-id cannot be read (Permission denied): give it back"
+    refuses "$strawbane" "$work/data/device-id cannot be read"
+
     players_files
     refuses "$playtest" "The folder $work/data cannot be written to"
     echo "Another user's files were left as they were, and the game said why it would not start."

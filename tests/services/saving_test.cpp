@@ -83,6 +83,39 @@ TEST(Saving, AFailedSaveIsNeverCalledSavedIsToldOnceAndGoesWhenASaveWrites) {
     }
 }
 
+TEST(Saving, TheOpenExitPopupFollowsTheLastSaveBothWays) {
+    for (const Fault& fault : kFaults) {
+        for (const bool openedFailing : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, opened as saving {}", fault.name, openedFailing ? "fails" : "writes"));
+            Game game = Veteran();
+            platform::FileFaults faults;
+            const auto expectToSaySaved = [&game](bool saved) {
+                EXPECT_EQ(game.Shows(Word(TextId::ExitSaved)), saved);
+                EXPECT_EQ(game.Shows(Word(TextId::ExitNotSaved)), !saved);
+            };
+            if (openedFailing) fault.apply(faults, game.device().DataFolder());
+            game.Back();
+            expectToSaySaved(!openedFailing);
+
+            if (openedFailing) {
+                faults.FreeDisk();
+                faults.AllowAll();
+            } else {
+                // A save with nothing new to write has nothing to fail at.
+                Record().gold += 1;
+                fault.apply(faults, game.device().DataFolder());
+            }
+            // Leaving the game and coming back saves, with the popup still open.
+            game.Suspend();
+            game.Resume();
+            game.Frames(1);
+            expectToSaySaved(openedFailing);
+            EXPECT_EQ(game.Shows(Word(TextId::SavedAgain)), openedFailing);
+            EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("cannot be written")));
+        }
+    }
+}
+
 /// The player's files as a game left them, with gold that tells which of them was read.
 class DamagedSaves : public testing::Test {
 protected:

@@ -27,12 +27,16 @@ PreferenceFile::PreferenceFile(const std::string& folder, Durability durability)
       mCopy{fmt::format("{}/{}.last-good.json", folder, PlayerFiles::kPreferences)},
       mDurability(durability) {}
 
-PreferenceEntries PreferenceFile::Load() {
+void PreferenceFile::Check() {
     // A file that cannot be read is not damaged: most likely it is another user's, and it may well be sound. So it is
     // left as it is, and nothing is started over it; nor in a folder where no save could be kept.
     mFile.Fetch();
     mCopy.Fetch();
     RequireWritable(std::filesystem::path(mFile.path).parent_path());
+}
+
+PreferenceEntries PreferenceFile::Load() {
+    Check();
     if (!mFile.bytes && !mCopy.bytes) return {};
     if (std::optional<PreferenceEntries> entries = mFile.Read()) {
         // Only read to be set aside if it is damaged, before the next save puts a good copy in its place.

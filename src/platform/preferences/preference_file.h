@@ -16,6 +16,9 @@ public:
     /// replaces it. Throws std::runtime_error, with a line for the player, if either cannot be read or the folder
     /// cannot be written to, and then touches neither.
     PreferenceEntries Load();
+    /// Throws as Load does if either file cannot be read or the folder cannot be written to; reads no further and
+    /// writes nothing.
+    void Check();
     /// What the last load came to.
     const PreferenceRecovery& Recovery() const { return mRecovery; }
     /// Logs an error if it fails, and returns why. The copy is written after the file, and failing to write it

@@ -14,6 +14,10 @@ Preferences::Preferences(const std::string& folder, Durability durability)
 
 Preferences::~Preferences() = default;
 
+void Preferences::Check(const std::string& folder) {
+    PreferenceFile(folder, Durability::Unsynced).Check();
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto found = mEntries.find(key);
     if (found == mEntries.end()) {

@@ -35,6 +35,9 @@ public:
     /// The store of a data folder. Throws std::runtime_error, with a line for the player, if its files cannot be read
     /// or the folder cannot be written to; they are left as they are.
     explicit Preferences(const std::string& folder, Durability durability = Durability::Synced);
+    /// Throws as opening the store of a data folder would if its files cannot be read or the folder cannot be written
+    /// to, and writes nothing, as opening it may.
+    static void Check(const std::string& folder);
     /// Does not flush.
     ~Preferences();
 

@@ -20,11 +20,25 @@ void ExitPopup::OnCreate() {
 }
 
 void ExitPopup::OnShow() {
-    const bool saved = !Record().Save();
-    savedLine->SetActive(saved);
-    notSavedLine->SetActive(!saved);
+    Record().Save();
+    TellOfLastSave();
+    Start(FollowSaves());
     Pause::Hold(*this);
     if (ShowsPromotion()) image->sprite = pellham;
+}
+
+// A routine, as the save notice's watch is, so that the line and the notice change in the same frame.
+Routine ExitPopup::FollowSaves() {
+    while (true) {
+        co_await NextFrame();
+        TellOfLastSave();
+    }
+}
+
+void ExitPopup::TellOfLastSave() {
+    const bool saved = !Record().saveFailure;
+    savedLine->SetActive(saved);
+    notSavedLine->SetActive(!saved);
 }
 
 void ExitPopup::OnHide() {

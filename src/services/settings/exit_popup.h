@@ -16,7 +16,8 @@ public:
     Ref<Image> image;
     /// The question.
     Ref<Text> text;
-    /// Under the question: one says that the save made as the popup opened was written, the other that it was not.
+    /// Under the question: one says that the last save was written, the other that it was not. The save made as the
+    /// popup opens is the first; any later one while it is open, such as on leaving the game and coming back, counts.
     Ref<Object> savedLine;
     Ref<Object> notSavedLine;
     /// The partner game's picture.
@@ -32,6 +33,8 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
+    Routine FollowSaves();
+    void TellOfLastSave();
 };
 
 /// Moves an element of the popup aside, to make room for the promotion where it is shown.
