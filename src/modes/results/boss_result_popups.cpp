@@ -3,6 +3,7 @@
 #include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
+#include "modes/results/prize_line.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 
@@ -21,10 +22,6 @@ constexpr float kLongTextStep = 30;
 /// The save that begins a change of scene pays, while the window may still be up.
 bool IsPaid() {
     return !Record().owed;
-}
-
-std::string RewardLine(int labelId, std::int64_t amount) {
-    return Word(labelId) + ": " + AddingCommaToNumber(amount);
 }
 
 }  // namespace
@@ -49,7 +46,8 @@ Prize BossResultPopup::Multiplied(int multiplier) const {
 }
 
 void BossResultPopup::Promise() {
-    Display(PromisePrize(Multiplied(mShowAds ? mOffer.afterVideo : mOffer.plain)));
+    const Prize won = Multiplied(mShowAds ? mOffer.afterVideo : mOffer.plain);
+    Display(won, PromisePrize(won));
 }
 
 void BossResultPopup::showAds() {
@@ -102,9 +100,9 @@ Prize BossBattleClearPopupWindow::Winnings() const {
     return {.exp = mForce, .gold = mGold / kRaidGoldDivisor};
 }
 
-void BossBattleClearPopupWindow::Display(const Prize& prize) {
-    forceText->Set(RewardLine(TextId::BossResultExperience, prize.exp));
-    goldText->Set(RewardLine(TextId::BossResultGold, prize.gold));
+void BossBattleClearPopupWindow::Display(const Prize& won, const Prize& gained) {
+    forceText->Set(PrizeLine(TextId::BossResultExperience, won.exp, gained.exp));
+    goldText->Set(PrizeLine(TextId::BossResultGold, won.gold, gained.gold));
 }
 
 void BossBattleStageClearPopUpWindow::GameEnd(std::int64_t gold) {
@@ -112,14 +110,14 @@ void BossBattleStageClearPopUpWindow::GameEnd(std::int64_t gold) {
     Open(kDouble);
 }
 
-/// A monster that was on its way as the run ended may still bring a gate down.
+/// The siege stops with the run, so no gate falls after the tally is read.
 Prize BossBattleStageClearPopUpWindow::Winnings() const {
     return {.gold = mGold / kSiegeGoldDivisor, .derad = Hub().stageGetDerad};
 }
 
-void BossBattleStageClearPopUpWindow::Display(const Prize& prize) {
-    deradText->Set(RewardLine(TextId::BossResultDerad, prize.derad));
-    goldText->Set(RewardLine(TextId::BossResultGold, prize.gold));
+void BossBattleStageClearPopUpWindow::Display(const Prize& won, const Prize& gained) {
+    deradText->Set(PrizeLine(TextId::BossResultDerad, won.derad, gained.derad));
+    goldText->Set(PrizeLine(TextId::BossResultGold, won.gold, gained.gold));
 }
 
 void BossBattleDragonClearPopUpWindow::GameEnd(std::int64_t egg) {
@@ -127,8 +125,11 @@ void BossBattleDragonClearPopUpWindow::GameEnd(std::int64_t egg) {
     Open(kDouble);
 }
 
-void BossBattleDragonClearPopUpWindow::Display(const Prize& prize) {
-    eggText->Set("X " + AddingCommaToNumber(prize.eggs));
+void BossBattleDragonClearPopUpWindow::Display(const Prize& won, const Prize& gained) {
+    // The egg beside it names what is full.
+    eggText->Set(PrizeLine(
+        won.eggs, gained.eggs, [](std::int64_t amount) { return "X " + AddingCommaToNumber(amount); },
+        Word(TextId::PrizeFull)));
     const std::size_t length = eggText->Get().size();
     Vec3 position = EggImg->LocalPosition();
     position.x = -static_cast<float>(length) * (length < kLongEggText ? kShortTextStep : kLongTextStep);
