@@ -8,6 +8,7 @@
 #include "battle/player/player.h"
 #include "modes/boss/play_boss_battle.h"
 #include "modes/boss/wave.h"
+#include "modes/results/boss_result_popups.h"
 #include "support/adverts.h"
 
 namespace game {
@@ -425,6 +426,31 @@ TEST(DragonHunt, EggsFillTheStackAndTheWindowShowsOnlyWhatIsAdded) {
     game.Press(ResultButton(BossKind::Hunt, "showAds"));
     ExpectRunningMainStage(game);
     EXPECT_EQ(game.Record().dragonEggNum, kStackLimit);
+}
+
+TEST(DragonHunt, TheEggStaysLeftOfItsTextByItsCharactersInEveryLanguage) {
+    const struct {
+        int language;
+        int eggsHeld;
+        const char* text;
+        float x;
+    } cases[] = {
+        {0, 0, "X 45", -120},
+        {0, kStackLimit - 5, "X 5", -117},
+        {1, kStackLimit, "가득", -78},
+        {2, kStackLimit, "เต็ม", -120},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.text);
+        Game game = Champion({.set = {{"initPhoneLanguage", true},
+                                      {"initPhoneLanguageType", one.language},
+                                      {"dragonEggNum", one.eggsHeld}}});
+        StartBossBattle(game, BossKind::Hunt);
+        EndWithKnownTallies(game, false);
+        const Ref<BossBattleDragonClearPopUpWindow> popup = game.Find<BossBattleDragonClearPopUpWindow>();
+        EXPECT_EQ(popup->eggText->Get(), one.text);
+        EXPECT_FLOAT_EQ(popup->EggImg->LocalPosition().x, one.x);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossResult, testing::ValuesIn(kEndings), testing::PrintToStringParamName());
