@@ -8,6 +8,7 @@
 #include "battle/player/player.h"
 #include "modes/boss/play_boss_battle.h"
 #include "modes/boss/wave.h"
+#include "modes/results/boss_result_popups.h"
 #include "support/adverts.h"
 
 namespace game {
@@ -229,18 +230,35 @@ TEST(GateSiege, EachWaveBreaksItsGateOnceAndTheNextIsLarger) {
     EXPECT_EQ(Hub().stageGetDerad, 100);
 }
 
-TEST(GateSiege, AGateThatFallsBehindTheResultIsPaidToo) {
-    Game game = Veteran();
-    StartBossBattle(game, BossKind::Siege);
-    game.AttackUntil("one monster is left", [&] { return game.Shows("WAVE 1 - 1") && !game.Shows("WAVE 1 - 10"); });
-    Hub().player->playBossBattle->GameEnd();
-    EXPECT_TRUE(game.Shows("Derad: 0"));
-    game.Wait(20);
-    EXPECT_TRUE(game.Shows("WAVE 2 - 15")) << "but no monster of the next wave comes";
+TEST(GateSiege, StopsForGoodAsTheRunEndsSoThatLeavingPaysWhatTheResultSays) {
+    const struct {
+        const char* counter;
+        const char* line;
+        std::int64_t derad;
+    } cases[] = {
+        // A monster already on its way would break the gate under the result.
+        {"WAVE 1 - 1", "Derad: 0", 0},
+        // The gate has just fallen, and the next wave would open under the result.
+        {"WAVE 1 - 0", "Derad: 50", 50},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.counter);
+        Game game = Veteran();
+        const auto shows = [&game](const std::string& text) { return std::ranges::count(game.Texts(), text) > 0; };
+        StartBossBattle(game, BossKind::Siege);
+        game.AttackUntil("the counter comes down", [&] { return shows(one.counter); });
+        Hub().player->playBossBattle->GameEnd();
+        const std::size_t monsters = game.FindAll<EnemyObject>().size();
+        EXPECT_TRUE(shows(one.line));
+        game.Wait(20);
+        EXPECT_TRUE(shows(one.counter));
+        EXPECT_LE(game.FindAll<EnemyObject>().size(), monsters) << "a monster came out after the end";
+        EXPECT_TRUE(shows(one.line));
 
-    const std::int64_t before = game.Record().derad;
-    game.Press(ResultButton(BossKind::Siege, "ExitReward"));
-    EXPECT_EQ(game.Record().derad - before, 50);
+        const std::int64_t before = game.Record().derad;
+        game.Press(ResultButton(BossKind::Siege, "ExitReward"));
+        EXPECT_EQ(game.Record().derad - before, one.derad);
+    }
 }
 
 TEST(GateSiege, WavesGrowByRow) {
@@ -408,6 +426,31 @@ TEST(DragonHunt, EggsFillTheStackAndTheWindowShowsOnlyWhatIsAdded) {
     game.Press(ResultButton(BossKind::Hunt, "showAds"));
     ExpectRunningMainStage(game);
     EXPECT_EQ(game.Record().dragonEggNum, kStackLimit);
+}
+
+TEST(DragonHunt, TheEggStaysLeftOfItsTextByItsCharactersInEveryLanguage) {
+    const struct {
+        int language;
+        int eggsHeld;
+        const char* text;
+        float x;
+    } cases[] = {
+        {0, 0, "X 45", -120},
+        {0, kStackLimit - 5, "X 5", -117},
+        {1, kStackLimit, "가득", -78},
+        {2, kStackLimit, "เต็ม", -120},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.text);
+        Game game = Champion({.set = {{"initPhoneLanguage", true},
+                                      {"initPhoneLanguageType", one.language},
+                                      {"dragonEggNum", one.eggsHeld}}});
+        StartBossBattle(game, BossKind::Hunt);
+        EndWithKnownTallies(game, false);
+        const Ref<BossBattleDragonClearPopUpWindow> popup = game.Find<BossBattleDragonClearPopUpWindow>();
+        EXPECT_EQ(popup->eggText->Get(), one.text);
+        EXPECT_FLOAT_EQ(popup->EggImg->LocalPosition().x, one.x);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossResult, testing::ValuesIn(kEndings), testing::PrintToStringParamName());

@@ -12,12 +12,17 @@
 #include "support/adverts.h"
 #include "support/boss_battle.h"
 #include "support/gated_modes.h"
+#include "support/shop.h"
 #include "texts/dungeon.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 enum class Video { NotAsked, Skipped, Finished };
 
@@ -246,6 +251,134 @@ TEST(Results, OfferTheirVideoExactlyWhenWatchingItWouldAddToWhatLeavingPays) {
                 EXPECT_EQ(buttons.front().name, leave);
                 EXPECT_NEAR(buttons.front().box.Centre().x, 640, 1);
             }
+        }();
+    }
+}
+
+/// How a case reaches the line that it looks at.
+using Reach = std::function<void(Game&)>;
+
+Reach EndedWith(Ending ending, bool won, Worth held, Worth tally) {
+    return [=](Game& game) {
+        Enter(game, ending);
+        EndWith(game, {ending, won, held, tally, false});
+    };
+}
+
+/// The season's reward comes up on the main stage as the month has changed.
+void AwaitTheSeason(Game& game) {
+    game.Wait(0.5);
+}
+
+void AwaitARebirth(Game& game) {
+    game.Record().level = RebirthLevel(game.Record().rebirth);
+    game.Wait(1.1);
+    game.Press("Show(IsangMangWindow)");
+    game.Press("IsangMangWindow.OpenIsangMang");
+}
+
+void OpenTheTraining(Game& game) {
+    OpenShop(game, StoreType::PlayerState);
+}
+
+TEST(Results, AndRewardsTellWhatTheRecordGainsAndThatItIsFullWhereNothingFits) {
+    constexpr std::int64_t kCap = kCurrencyCap;
+    constexpr int kFullStack = kStackLimit;
+    const struct {
+        const char* what;
+        platform::PreferenceEntries set;
+        Reach reach;
+        std::vector<std::string> shown;
+        /// No text on screen holds any of these.
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"a raid won at the level cap",
+         {},
+         EndedWith(Ending::Raid, true, {.level = kMaxLevel}, {.gold = 1000, .exp = 100}),
+         {"EXP: Full", "Gold: 30"},
+         {"EXP: 2"}},
+        {"a raid won with room for 10 gold",
+         {},
+         EndedWith(Ending::Raid, true, {.gold = kCap - 10}, {.gold = 1000, .exp = 100}),
+         {"EXP: 280", "Gold: 10"},
+         {"Gold: 30"}},
+        {"a raid lost with a full purse",
+         {},
+         EndedWith(Ending::Raid, false, {.gold = kCap}, {.gold = 6500}),
+         {"EXP: 0", "Gold: Full"},
+         {"Gold: 100"}},
+        {"a siege with room for 20 Derad and a full purse",
+         {},
+         EndedWith(Ending::Siege, false, {.gold = kCap, .derad = kCap - 20}, {.gold = 700, .derad = 150}),
+         {"Derad: 20", "Gold: Full"},
+         {"Derad: 150", "Gold: 100"}},
+        {"a hunt with room for 9 eggs",
+         {},
+         EndedWith(Ending::Hunt, false, {.eggs = kFullStack - 9}, {.eggs = 45}),
+         {"X 9"},
+         {"X 45"}},
+        {"a hunt with a full stack of eggs",
+         {},
+         EndedWith(Ending::Hunt, false, {.eggs = kFullStack}, {.eggs = 45}),
+         {"Full"},
+         {"X 0", "X 45"}},
+        {"a hunt that found nothing", {}, EndedWith(Ending::Hunt, false, {}, {}), {"X 0"}, {"Full"}},
+        {"a duel won with a full purse",
+         {},
+         EndedWith(Ending::Duel, true, {.gold = kCap}, {}),
+         {"Gold: Full"},
+         {"You won"}},
+        {"a duel won with room for 1,000 gold",
+         {},
+         EndedWith(Ending::Duel, true, {.gold = kCap - 1000}, {}),
+         {"You won 1,000 gold!"},
+         {"Full"}},
+        {"a tower won with a full purse",
+         {},
+         EndedWith(Ending::Tower, true, {.gold = kCap}, {.gold = 1234}),
+         {"Gold: Full"},
+         {"You carried off"}},
+        {"a hard tower won with a full purse",
+         {},
+         EndedWith(Ending::HardTower, true, {.gold = kCap}, {}),
+         {"Gold: Full"},
+         {"You carried off"}},
+        {"the season's reward at the Derad limit",
+         {{"pvpRating", 7500}, {"pvpSeasonSitIn", true}, {"pvpSeasonMonth", 4}, {"derad", kCap}},
+         AwaitTheSeason,
+         {"Derad: Full"},
+         {"500,000"}},
+        {"the season's reward with room for 5 gold",
+         {{"pvpRating", 600}, {"pvpSeasonSitIn", true}, {"pvpSeasonMonth", 4}, {"gold", kCap - 5}},
+         AwaitTheSeason,
+         {"5 gold is yours!"},
+         {"500,000,000"}},
+        {"a rebirth at the Derad limit", {{"derad", kCap}}, AwaitARebirth, {"Derad: Full"}, {"You receive"}},
+        {"the training at its last levels",
+         {{"swordPower", 99},
+          {"dirtyDance", 99},
+          {"addCoin", 99},
+          {"addRedPotion", 99},
+          {"addBluePotion", 99},
+          {"addGreenPotion", 99},
+          {"addDeradPercent", 99},
+          {"addSoulPercent", 99},
+          {"addPotionPercent", 99}},
+         OpenTheTraining,
+         {"Lv.Max"},
+         {"Derad: "}},
+    };
+    for (const auto& one : cases) {
+        [&one] {
+            SCOPED_TRACE(one.what);
+            playtest::Options options{.set = one.set};
+            options.set.insert({{"level", 120}, {"pvpRating", 2600}});
+            Game game = Reborn(std::move(options));
+            one.reach(game);
+            const std::vector<std::string> texts = game.Texts();
+            for (const std::string& line : one.shown) EXPECT_THAT(texts, Contains(line));
+            for (const std::string& part : one.absent) EXPECT_THAT(texts, Each(Not(HasSubstr(part))));
+            EXPECT_THAT(game.Problems(), IsEmpty());
         }();
     }
 }

@@ -98,12 +98,19 @@ auto HoldingsOf(const PlayerFields& record) {
                            std::cref(record.dragonList));
 }
 
-/// Pays a prize, and returns it as paid: the eggs that fitted, and PetId::None for each dragon whose kind was full.
+/// Pays a prize, and returns what it added: the experience while a level is left to gain, the gold and Derad below
+/// their cap, the eggs that fitted, and PetId::None for each dragon whose kind was full.
 Prize Pay(PlayerFields& record, const Prize& prize, const Prize& dragonCost) {
     Prize paid = prize;
+    const std::int64_t exp = record.exp;
+    const std::int64_t gold = record.gold;
+    const std::int64_t derad = record.derad;
     Increase(record.exp, prize.exp);
     Earn(record, ItemKind::Gold, prize.gold);
     Earn(record, ItemKind::Derad, prize.derad);
+    paid.exp = record.level < kMaxLevel ? record.exp - exp : 0;
+    paid.gold = record.gold - gold;
+    paid.derad = record.derad - derad;
     paid.eggs = Fill(StockOf(record, ItemKind::DragonEgg, 0), prize.eggs);
     for (int& dragon : paid.dragons) {
         if (!PayDragon(record, dragon, dragonCost)) dragon = PetId::None;
@@ -155,6 +162,17 @@ Prize PromisePrize(const Prize& prize, const Prize& dragonCost) {
     // What it would pay now, found by paying a copy.
     PlayerFields preview = Record();
     return Pay(preview, prize, dragonCost);
+}
+
+Prize GainOf(const Prize& prize) {
+    PlayerFields preview = Record();
+    return Pay(preview, prize, {});
+}
+
+Prize PayPrize(const Prize& prize) {
+    const Prize paid = Pay(Record(), prize, {});
+    BattleCalls::RefreshDisplays();
+    return paid;
 }
 
 bool PaysMoreThan(const Prize& larger, const Prize& prize) {

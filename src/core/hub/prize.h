@@ -19,8 +19,15 @@ struct Prize {
 
 /// Owes the player a prize, in place of any owed so far. Every save counts it as paid, so that it cannot be lost.
 /// Eggs fill their stack as far as it goes. A dragon whose kind is full gives back `dragonCost` in its place: its
-/// gold, Derad, eggs and dragons. Returns the prize as it would be paid now, with PetId::None for each such dragon.
+/// gold, Derad, eggs and dragons. Returns what paying it now would add (see `GainOf`), with PetId::None for each
+/// such dragon.
 Prize PromisePrize(const Prize& prize, const Prize& dragonCost = {});
+/// What paying a prize now would add to the record, found by paying a copy: of gold and Derad what fits below their
+/// cap, of eggs what fits their stack, and no experience once no level is left to gain. Every line that tells a
+/// prize tells this.
+Prize GainOf(const Prize& prize);
+/// Pays a prize at once, and returns what it added, as `GainOf` finds it.
+Prize PayPrize(const Prize& prize);
 /// Pays the prize that is owed, if one still is. False if nothing was owed.
 bool PayPromisedPrize();
 /// Whether paying `larger` in place of `prize` would leave the player with anything more. Both are paid to copies of

@@ -25,6 +25,8 @@ void PlayBossBattle::InitStageMode() {
 }
 
 void PlayBossBattle::StageStart() {
+    // A gate that fell just before the end opens no new wave under the result.
+    if (!Hub().gamePlaying) return;
     mStageReset = false;
     for (const RoutineHandle& spawner : mColList) Stop(spawner);
     mColList.clear();
@@ -56,6 +58,8 @@ Routine PlayBossBattle::SpawnStageMonster(int idx) {
     while (Hub().gamePlaying) {
         const float wait = Random::Range(row.timeMin + spawner.timeShift / 2, row.timeMax + spawner.timeShift);
         co_await Seconds(wait);
+        // The result is up by now: the siege has stopped for good, and no monster comes out to break a gate.
+        if (!Hub().gamePlaying) break;
         SetHP(spawner.weight);
         EnemyObject& monster = SpawnOnRoad(idx, kGateX);
         monster.SetAddRunSpeed(spawner.speedBonus);

@@ -14,9 +14,9 @@ constexpr float kShareLost = 0.1f;
 void PvpClearPopupWIndow::Win() {
     Open(true, *WinObj, TextId::DuelLeave, TextId::DuelVideoDouble);
     coin = Scaled(Record().gold, kShareWon);
+    PayCoin();
     ShowPrize(coin);
     Increase(Record().level);
-    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
     OfferVideoForGold(coin);
     WinPointText->Set(fmt::format("{} {} {}!", Word(TextId::RatingChange), Hub().WinPvp(), Word(TextId::RatingGained)));
 }
@@ -38,16 +38,17 @@ void PvpClearPopupWIndow::BackPlayMainState() {
 
 void PvpClearPopupWIndow::RewardSuc() {
     if (winGame) {
+        PayCoin();
         ShowPrize(SaturatingMultiply(coin, 2));
     } else {
+        Hub().AddGoldAndDerad(ItemKind::Gold, coin);
         loseGetCoinText->Set(Word(TextId::DuelRefunded));
     }
-    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
     WithdrawVideo();
 }
 
 void PvpClearPopupWIndow::ShowPrize(std::int64_t gold) {
-    WinGetCoinText->Set(Word(TextId::DuelPrizeBefore) + " " + AddingCommaToNumber(gold) + Word(TextId::DuelPrizeAfter));
+    WinGetCoinText->Set(CoinLine(gold, TextId::DuelPrizeBefore, TextId::DuelPrizeAfter));
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "core/hub/data_manager.h"
 #include "core/hub/duel_tiers.h"
+#include "core/hub/prize.h"
 #include "modes/rating/pvp_symbol_select.h"
+#include "modes/results/prize_line.h"
 #include "texts/modes.h"
 
 namespace game {
@@ -22,8 +24,13 @@ void BattleEvnetEndTime::OnShow() {
 
 void PvpSeasonRewardPopup::OnShow() {
     const DuelTier& tier = TierOf(Hub().GetPvpRating());
-    const int currency = tier.rewardKind == ItemKind::Gold ? TextId::SeasonRewardGold : TextId::SeasonRewardDerad;
-    explain->Set(AddingCommaToNumber(tier.reward) + " " + Word(currency));
+    const bool gold = tier.rewardKind == ItemKind::Gold;
+    const Prize gained = GainOf(gold ? Prize{.gold = tier.reward} : Prize{.derad = tier.reward});
+    const int currency = gold ? TextId::SeasonRewardGold : TextId::SeasonRewardDerad;
+    explain->Set(PrizeLine(
+        tier.reward, gold ? gained.gold : gained.derad,
+        [currency](std::int64_t amount) { return AddingCommaToNumber(amount) + " " + Word(currency); },
+        FullLine(gold ? TextId::BossResultGold : TextId::BossResultDerad)));
 }
 
 void PvpSeasonRewardPopup::OnHide() {

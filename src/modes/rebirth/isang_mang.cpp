@@ -7,6 +7,7 @@
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
 #include "modes/entry/gated_mode_buttons.h"
+#include "modes/results/prize_line.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 
@@ -75,8 +76,13 @@ void IsangMang::CloseUpButtons() {
 void IsangMang::PromiseReward(int derad) {
     mDerad = derad;
     // The gear goes back in the same promise as the Derad, so that no save keeps the one without the other.
-    PromisePrize({.derad = derad, .takeBackGear = !mReWardItem});
-    Text3->Set(fmt::format("{} {} {}", Word(TextId::RebirthRewardBefore), derad, Word(TextId::RebirthRewardAfter)));
+    const Prize gained = PromisePrize({.derad = derad, .takeBackGear = !mReWardItem});
+    Text3->Set(PrizeLine(
+        derad, gained.derad,
+        [](std::int64_t amount) {
+            return fmt::format("{} {} {}", Word(TextId::RebirthRewardBefore), amount, Word(TextId::RebirthRewardAfter));
+        },
+        FullLine(TextId::BossResultDerad)));
 }
 
 void IsangMang::RewardBtn() {

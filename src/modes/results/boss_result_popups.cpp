@@ -1,8 +1,11 @@
 #include "modes/results/boss_result_popups.h"
 
+#include <algorithm>
+
 #include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/service_calls.h"
+#include "modes/results/prize_line.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 
@@ -23,8 +26,12 @@ bool IsPaid() {
     return !Record().owed;
 }
 
-std::string RewardLine(int labelId, std::int64_t amount) {
-    return Word(labelId) + ": " + AddingCommaToNumber(amount);
+/// Not bytes: the word for a full stack has characters of several.
+std::size_t CharactersIn(const std::string& text) {
+    constexpr unsigned kLeadBits = 0xC0;
+    constexpr unsigned kContinuation = 0x80;
+    return static_cast<std::size_t>(std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & kLeadBits) != kContinuation; }));
 }
 
 }  // namespace
@@ -49,7 +56,8 @@ Prize BossResultPopup::Multiplied(int multiplier) const {
 }
 
 void BossResultPopup::Promise() {
-    Display(PromisePrize(Multiplied(mShowAds ? mOffer.afterVideo : mOffer.plain)));
+    const Prize won = Multiplied(mShowAds ? mOffer.afterVideo : mOffer.plain);
+    Display(won, PromisePrize(won));
 }
 
 void BossResultPopup::showAds() {
@@ -102,9 +110,9 @@ Prize BossBattleClearPopupWindow::Winnings() const {
     return {.exp = mForce, .gold = mGold / kRaidGoldDivisor};
 }
 
-void BossBattleClearPopupWindow::Display(const Prize& prize) {
-    forceText->Set(RewardLine(TextId::BossResultExperience, prize.exp));
-    goldText->Set(RewardLine(TextId::BossResultGold, prize.gold));
+void BossBattleClearPopupWindow::Display(const Prize& won, const Prize& gained) {
+    forceText->Set(PrizeLine(TextId::BossResultExperience, won.exp, gained.exp));
+    goldText->Set(PrizeLine(TextId::BossResultGold, won.gold, gained.gold));
 }
 
 void BossBattleStageClearPopUpWindow::GameEnd(std::int64_t gold) {
@@ -112,14 +120,14 @@ void BossBattleStageClearPopUpWindow::GameEnd(std::int64_t gold) {
     Open(kDouble);
 }
 
-/// A monster that was on its way as the run ended may still bring a gate down.
+/// The siege stops with the run, so no gate falls after the tally is read.
 Prize BossBattleStageClearPopUpWindow::Winnings() const {
     return {.gold = mGold / kSiegeGoldDivisor, .derad = Hub().stageGetDerad};
 }
 
-void BossBattleStageClearPopUpWindow::Display(const Prize& prize) {
-    deradText->Set(RewardLine(TextId::BossResultDerad, prize.derad));
-    goldText->Set(RewardLine(TextId::BossResultGold, prize.gold));
+void BossBattleStageClearPopUpWindow::Display(const Prize& won, const Prize& gained) {
+    deradText->Set(PrizeLine(TextId::BossResultDerad, won.derad, gained.derad));
+    goldText->Set(PrizeLine(TextId::BossResultGold, won.gold, gained.gold));
 }
 
 void BossBattleDragonClearPopUpWindow::GameEnd(std::int64_t egg) {
@@ -127,9 +135,12 @@ void BossBattleDragonClearPopUpWindow::GameEnd(std::int64_t egg) {
     Open(kDouble);
 }
 
-void BossBattleDragonClearPopUpWindow::Display(const Prize& prize) {
-    eggText->Set("X " + AddingCommaToNumber(prize.eggs));
-    const std::size_t length = eggText->Get().size();
+void BossBattleDragonClearPopUpWindow::Display(const Prize& won, const Prize& gained) {
+    // The egg beside it names what is full.
+    eggText->Set(PrizeLine(
+        won.eggs, gained.eggs, [](std::int64_t amount) { return "X " + AddingCommaToNumber(amount); },
+        Word(TextId::PrizeFull)));
+    const std::size_t length = CharactersIn(eggText->Get());
     Vec3 position = EggImg->LocalPosition();
     position.x = -static_cast<float>(length) * (length < kLongEggText ? kShortTextStep : kLongTextStep);
     EggImg->SetLocalPosition(position);

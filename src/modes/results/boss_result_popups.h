@@ -39,7 +39,8 @@ private:
     /// What the run has earned, before it is multiplied.
     virtual Prize Winnings() const = 0;
     Prize Multiplied(int multiplier) const;
-    virtual void Display(const Prize& prize) = 0;
+    /// Tells what the record gains of what was won.
+    virtual void Display(const Prize& won, const Prize& gained) = 0;
 
     Offer mOffer{};
     /// The video has been watched to the end.
@@ -61,7 +62,7 @@ public:
 private:
     void OnShow() override;
     Prize Winnings() const override;
-    void Display(const Prize& prize) override;
+    void Display(const Prize& won, const Prize& gained) override;
 
     std::int64_t mGold = 0;
     std::int64_t mForce = 0;
@@ -77,7 +78,7 @@ public:
 
 private:
     Prize Winnings() const override;
-    void Display(const Prize& prize) override;
+    void Display(const Prize& won, const Prize& gained) override;
 
     std::int64_t mGold = 0;
 };
@@ -93,7 +94,7 @@ public:
 
 private:
     Prize Winnings() const override { return {.eggs = mEgg}; }
-    void Display(const Prize& prize) override;
+    void Display(const Prize& won, const Prize& gained) override;
 
     std::int64_t mEgg = 0;
 };

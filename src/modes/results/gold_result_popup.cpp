@@ -2,7 +2,9 @@
 
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
+#include "modes/results/prize_line.h"
 #include "services/adverts/video_ads_manager.h"
+#include "texts/modes.h"
 
 namespace game {
 
@@ -21,6 +23,17 @@ void GoldResultPopup::Open(bool won, Object& panel, int leftTextId, int rightTex
 
 void GoldResultPopup::OfferVideoForGold(std::int64_t gold) {
     if (!PaysMoreThan({.gold = gold}, {})) WithdrawVideo();
+}
+
+void GoldResultPopup::PayCoin() {
+    gained = SaturatingAdd(gained, PayPrize({.gold = coin}).gold);
+}
+
+std::string GoldResultPopup::CoinLine(std::int64_t won, int beforeId, int afterId) const {
+    const auto sentence = [&](std::int64_t amount) {
+        return Word(beforeId) + " " + AddingCommaToNumber(amount) + Word(afterId);
+    };
+    return PrizeLine(won, gained, sentence, FullLine(TextId::BossResultGold));
 }
 
 }  // namespace game

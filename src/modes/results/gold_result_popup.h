@@ -28,10 +28,16 @@ protected:
     void WithdrawVideo() { RightButton->object().Hide(); }
     /// Withdraws the video if paying `gold` once more would add nothing, as when there is none or the purse is full.
     void OfferVideoForGold(std::int64_t gold);
+    /// Pays `coin` once more.
+    void PayCoin();
+    /// "You won 2,000 gold!" for `won` gold in all, with what the purse has gained of it, or that it is full.
+    std::string CoinLine(std::int64_t won, int beforeId, int afterId) const;
 
     bool winGame = false;
     /// The gold that this result has paid or taken.
     std::int64_t coin = 0;
+    /// What the payments of `coin` have added to the purse, less where it was full.
+    std::int64_t gained = 0;
 };
 
 }  // namespace game

@@ -44,11 +44,10 @@ void PrincessClearPopUpWindow::RewardSuc() {
 }
 
 void PrincessClearPopUpWindow::Pay(int payment) {
-    Hub().AddGoldAndDerad(ItemKind::Gold, coin);
+    PayCoin();
     const Ref<Text> winLine = Hub().hardPrincess ? WinHardGetCoinText : WinGetCoinText;
     const Ref<Text> line = winGame ? winLine : loseGetCoinText;
-    const std::string total = AddingCommaToNumber(SaturatingMultiply(coin, payment));
-    line->Set(Word(TextId::TowerPrizeBefore) + " " + total + Word(TextId::TowerPrizeAfter));
+    line->Set(CoinLine(SaturatingMultiply(coin, payment), TextId::TowerPrizeBefore, TextId::TowerPrizeAfter));
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     void RewardSuc() override;
 
 private:
-    /// Pays `coin`, and shows the total of that many payments.
+    /// Pays `coin` once more, and shows what that many payments have added.
     void Pay(int payment);
 };
 

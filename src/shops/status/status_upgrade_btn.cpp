@@ -43,7 +43,10 @@ void StatusUpgradeBtn::Load() {
     titleText->Set(Word(TextId::UpgradeTitleFirst + Index(dataIdx)));
     lvText->Set(fmt::format("Lv.{}", Level()));
     explanText->Set(Word(stat.effect) + " " + stat.step + Word(stat.unit));
-    buyText->Set(Heading(TextId::UpgradePrice) + std::to_string(GetPrice().amount) + Word(TextId::UpgradePriceUnit));
+    // At its last level no press can pay a price, so none is shown.
+    const std::optional<Price> offer = Offer();
+    buyText->Set(offer ? Heading(TextId::UpgradePrice) + std::to_string(offer->amount) + Word(TextId::UpgradePriceUnit)
+                       : "");
     LoadCounters();
     ApplyUI();
 }
