@@ -281,6 +281,10 @@ void OpenTheTraining(Game& game) {
     OpenShop(game, StoreType::PlayerState);
 }
 
+void OpenTheGuild(Game& game) {
+    OpenShop(game, StoreType::PartyMember, 1);
+}
+
 TEST(Results, AndRewardsTellWhatTheRecordGainsAndThatItIsFullWhereNothingFits) {
     constexpr std::int64_t kCap = kCurrencyCap;
     constexpr int kFullStack = kStackLimit;
@@ -367,6 +371,11 @@ TEST(Results, AndRewardsTellWhatTheRecordGainsAndThatItIsFullWhereNothingFits) {
          OpenTheTraining,
          {"Lv.Max"},
          {"Derad: "}},
+        {"the guild's heroes at their last level",
+         {{"rebirth", 2}, {"GuildInfoDatalevel0", 99}, {"GuildInfoDatabuy1", 1}, {"GuildInfoDatalevel1", 99}},
+         OpenTheGuild,
+         {"Lv.Max"},
+         {"Gold: 40000", "Gold: 600000"}},
     };
     for (const auto& one : cases) {
         [&one] {

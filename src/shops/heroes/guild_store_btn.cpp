@@ -107,7 +107,9 @@ void GuildStoreBtn::ShowHero() const {
     lvText->Set(
         CooldownLine(CooldownLabelOf(dataIdx), FormatDecimal(Hub().GetGuildHeroData(Index(dataIdx))->coolTime)));
     explanText->Set(Heading(TextId::GuildAttack) + std::to_string(Attack()));
-    buyText->Set(PriceLine(std::to_string(GetPrice().amount)));
+    // At its last level no press can pay a price, so none is shown.
+    const std::optional<Price> offer = Offer();
+    buyText->Set(offer ? PriceLine(std::to_string(offer->amount)) : "");
 }
 
 void GuildStoreBtn::ShowLocked() const {
