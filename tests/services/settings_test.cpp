@@ -290,11 +290,26 @@ TEST_F(Coupons, BlanksAndLineBreaksAroundACopiedCodeAreDropped) {
     }
 }
 
-TEST_F(Coupons, EggsFillTheStackAndTheMessageCountsOnlyThoseAdded) {
-    Record().dragonEggNum = 9'800;
-    EXPECT_EQ(Redeem("LAMP7FOREST"), (Gifts{100'000, 2'500, 199}));
-    EXPECT_TRUE(game.Shows("Gold: 100,000\nDerad: 2,500\nDragon eggs: 199\nEnjoy!"));
-    EXPECT_EQ(Record().couponUseType[Index(CouponType::ver2_1)], 1);
+TEST_F(Coupons, GiftsFillTheirLimitsAndTheMessageTellsOnlyWhatWasAdded) {
+    const struct {
+        std::int64_t gold;
+        std::int64_t derad;
+        std::int64_t eggs;
+        Gifts added;
+        const char* message;
+    } cases[] = {
+        {0, 0, 9'800, {100'000, 2'500, 199}, "Gold: 100,000\nDerad: 2,500\nDragon eggs: 199\nEnjoy!"},
+        {kCurrencyCap - 10, kCurrencyCap, kStackLimit, {10, 0, 0}, "Gold: 10\nDerad: Full\nDragon eggs: Full\nEnjoy!"},
+    };
+    for (const auto& one : cases) {
+        Record().couponUseType[Index(CouponType::ver2_1)] = 0;
+        Record().gold = one.gold;
+        Record().derad = one.derad;
+        Record().dragonEggNum = static_cast<int>(one.eggs);
+        EXPECT_EQ(Redeem("LAMP7FOREST"), one.added) << one.message;
+        EXPECT_TRUE(game.Shows(one.message)) << one.message;
+        EXPECT_EQ(Record().couponUseType[Index(CouponType::ver2_1)], 1);
+    }
 }
 
 }  // namespace

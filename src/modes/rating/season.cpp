@@ -4,7 +4,7 @@
 #include "core/hub/duel_tiers.h"
 #include "core/hub/prize.h"
 #include "modes/rating/pvp_symbol_select.h"
-#include "modes/results/prize_line.h"
+#include "core/hub/prize_line.h"
 #include "texts/modes.h"
 
 namespace game {

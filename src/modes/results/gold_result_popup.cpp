@@ -2,7 +2,7 @@
 
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
-#include "modes/results/prize_line.h"
+#include "core/hub/prize_line.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 

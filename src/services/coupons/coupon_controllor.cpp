@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/hub/data_manager.h"
+#include "core/hub/prize.h"
+#include "core/hub/prize_line.h"
 #include "engine/text/utf8.h"
 #include "platform/device.h"
 #include "platform/keyboard/keyboard.h"
 #include "services/coupons/coupon_table.h"
+#include "texts/modes.h"
 #include "texts/services.h"
 
 namespace game {
@@ -20,21 +23,24 @@ bool IsBlocked(const Coupon& coupon) {
     return IsUsed(coupon.slot) || std::any_of(coupon.rivals.begin(), coupon.rivals.end(), IsUsed);
 }
 
-/// With the eggs that were actually added.
-std::string ListGifts(const Coupon& coupon, int eggs) {
-    std::string gifts = Word(TextId::CouponBeforeGold) + ' ' + AddingCommaToNumber(coupon.gold) +
-                        Word(TextId::CouponBeforeDerad) + AddingCommaToNumber(coupon.derad);
-    if (coupon.eggs > 0) gifts += Word(TextId::CouponBeforeEggs) + AddingCommaToNumber(eggs);
+/// What the record gained, which a full purse or a full stack of eggs may make less than the coupon gives.
+std::string ListGifts(const Coupon& coupon, const Prize& gained) {
+    const auto line = [](const std::string& heading, std::int64_t won, std::int64_t added) {
+        return PrizeLine(
+            won, added, [&heading](std::int64_t amount) { return heading + AddingCommaToNumber(amount); },
+            heading + Word(TextId::PrizeFull));
+    };
+    std::string gifts = line(Word(TextId::CouponBeforeGold) + ' ', coupon.gold, gained.gold) +
+                        line(Word(TextId::CouponBeforeDerad), coupon.derad, gained.derad);
+    if (coupon.eggs > 0) gifts += line(Word(TextId::CouponBeforeEggs), coupon.eggs, gained.eggs);
     return gifts + Word(TextId::CouponAfterGifts);
 }
 
-/// Eggs fill their stack as far as it goes. Returns how many were added.
-int Redeem(const Coupon& coupon) {
-    Hub().AddGoldAndDerad(ItemKind::Gold, coupon.gold);
-    Hub().AddGoldAndDerad(ItemKind::Derad, coupon.derad);
-    const int eggs = coupon.eggs > 0 ? Hub().FillItem(ItemKind::DragonEgg, 0, coupon.eggs) : 0;
+/// Returns what the record gained.
+Prize Redeem(const Coupon& coupon) {
+    const Prize gained = PayPrize({.gold = coupon.gold, .derad = coupon.derad, .eggs = coupon.eggs});
     Record().couponUseType.at(Index(coupon.slot)) = 1;
-    return eggs;
+    return gained;
 }
 
 /// Unicode's blanks and line breaks: what a copied code often carries before or after it.
@@ -80,12 +86,12 @@ void CouponControllor::ButtonDown() {
 void CouponControllor::Success() {
     const Coupon* coupon = FindCoupon(Trimmed(mText));
     const bool granted = coupon && !IsBlocked(*coupon);
-    const int eggs = granted ? Redeem(*coupon) : 0;
+    const Prize gained = granted ? Redeem(*coupon) : Prize{};
     Record().Save();
 
     cautionObject->Show();
     cautionTitle->Set(Word(granted ? TextId::CouponAcceptedTitle : TextId::CouponRefusedTitle));
-    cautionExplain->Set(granted ? ListGifts(*coupon, eggs) : Word(TextId::CouponRefusedReason));
+    cautionExplain->Set(granted ? ListGifts(*coupon, gained) : Word(TextId::CouponRefusedReason));
     grantedPicture->SetActive(granted);
     refusedPicture->SetActive(!granted);
     PlaySound(granted ? SoundName::btnSuccess : SoundName::btnClick);

@@ -1,4 +1,4 @@
-#include "modes/results/prize_line.h"
+#include "core/hub/prize_line.h"
 
 #include "core/hub/data_manager.h"
 #include "texts/modes.h"
