@@ -93,6 +93,22 @@ TEST(DuelEntry, NamesInEveryScriptWithEmojiDrawInTheFieldAndOnTheNamePlate) {
     }
 }
 
+TEST(DuelEntry, TheWidestNamesUpToTheLimitKeepClearOfThePencil) {
+    for (int letters = 56; letters <= 64; ++letters) {
+        SCOPED_TRACE(letters);
+        Game game = Veteran({.set = {{"rebirth", 1}}});
+        game.Wait(1.1);
+        game.Press(kDuelButton);
+        game.Press("IdInputPopupWindow.ButtonDown");
+        game.device().keyboard().Insert(std::string(static_cast<std::size_t>(letters), 'W'));
+        game.Frames(1);
+        EXPECT_THAT(game.Problems(), IsEmpty());
+        game.Press("Keyboard.Confirm");
+        game.Frames(1);
+        EXPECT_THAT(game.Problems(), IsEmpty());
+    }
+}
+
 TEST(DuelEntry, ATypedBackslashIsTheWonSignOnlyInKorean) {
     for (const PhoneLanguage language : {PhoneLanguage::English, PhoneLanguage::Korea, PhoneLanguage::Thailand}) {
         SCOPED_TRACE(Index(language));

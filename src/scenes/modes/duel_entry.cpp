@@ -27,7 +27,7 @@ Object& AddNicknameWindow(const MainStage& stage, BtnPvp& button) {
     MakeButton(field, Calls(popup, "ButtonDown", &IdInputPopupWindow::ButtonDown));
     AddImage(field, Place::At(Anchor::Right, {-12, 0}, {46, 46}), "icons/pencil");
     popup.IDSelectText =
-        AddLabel(field, Place::Fill({18, 6, 64, 4}), OnParchment(28).Wrapped().ShrinkingTo(0.4f), TextId::NicknameHint);
+        AddLabel(field, Place::Fill({18, 6, 68, 4}), OnParchment(28).Wrapped().ShrinkingTo(0.4f), TextId::NicknameHint);
 
     AddTextButton(AddButtonRow(window), kWindowButton, Tone::Green, TextId::Ok,
                   Calls(popup, "Succes", &IdInputPopupWindow::Succes));
