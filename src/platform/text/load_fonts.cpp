@@ -153,7 +153,12 @@ struct Fallback {
     Face face;
     std::vector<UScriptCode> scripts;
 
-    bool Serves(UScriptCode script) const { return std::find(scripts.begin(), scripts.end(), script) != scripts.end(); }
+    /// Also a sign common to a few scripts, among them one of its own, such as the Arabic comma.
+    bool Serves(UScriptCode script, char32_t first) const {
+        return std::any_of(scripts.begin(), scripts.end(), [script, first](UScriptCode own) {
+            return own == script || uscript_hasScript(static_cast<UChar32>(first), own);
+        });
+    }
 };
 
 class TtfFonts : public engine::Fonts {
@@ -167,10 +172,10 @@ public:
             mFallbacks.push_back(
                 std::make_unique<Fallback>(Fallback{{folder + "/" + file, script}, std::move(scripts)}));
         };
-        add("NotoSans-Bold.ttf", "Latn", {USCRIPT_LATIN, USCRIPT_GREEK, USCRIPT_CYRILLIC, USCRIPT_COMMON});
-        add("NotoSansArabic-Bold.ttf", "Arab", {USCRIPT_ARABIC});
-        add("NotoSansHebrew-Bold.ttf", "Hebr", {USCRIPT_HEBREW});
-        add("NotoSansSymbols-Bold.ttf", "Zyyy", {USCRIPT_COMMON});
+        add("NotoSans-Regular.ttf", "Latn", {USCRIPT_LATIN, USCRIPT_GREEK, USCRIPT_CYRILLIC, USCRIPT_COMMON});
+        add("NotoSansArabic-Regular.ttf", "Arab", {USCRIPT_ARABIC});
+        add("NotoSansHebrew-Regular.ttf", "Hebr", {USCRIPT_HEBREW});
+        add("NotoSansSymbols-Regular.ttf", "Zyyy", {USCRIPT_COMMON});
         add("NotoSansSymbols2-Regular.ttf", "Zyyy", {USCRIPT_COMMON});
         add("DroidSansFallbackFull.ttf", "Hani",
             {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_BOPOMOFO, USCRIPT_COMMON});
@@ -279,7 +284,7 @@ private:
         }
         const UScriptCode served = script == USCRIPT_INHERITED ? USCRIPT_COMMON : script;
         for (const std::unique_ptr<Fallback>& fallback : mFallbacks) {
-            if (fallback->Serves(served) && suits(fallback->face)) return &fallback->face;
+            if (fallback->Serves(served, first) && suits(fallback->face)) return &fallback->face;
         }
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "engine/text/fonts.h"
 
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 #include "engine/base/log.h"
 #include "engine/draw/draw_list.h"
@@ -50,13 +51,16 @@ TEST_F(RealFonts, NamesInEveryScriptWithEmojiAndCommonSymbolsLackNoGlyph) {
 
 TEST_F(RealFonts, NamesInTheScriptsOfOtherCountriesAndCommonSymbolsAreDrawnAtTheSizeOfTheLatinAroundThem) {
     const float capital = static_cast<float>(Ink(U"H").height);
-    for (const char* name : {"Łukasz Żółć", "Ševčík Dvořák", "Çağrı Şahin İpek", "Nguyễn Thị Ánh", "Ευάγγελος Άρης",
-                             "Ґанна Київ Їжак", "محمد العربي", "דָּנִי שָׁלוֹם", "王小明 李华们", "✓ ✗ ♫"}) {
+    for (const char* name :
+         {"Łukasz Żółć", "Ševčík Dvořák", "Çağrı Şahin İpek", "Nguyễn Thị Ánh", "Ευάγγελος Άρης", "Ґанна Київ Їжак",
+          "محمد العربي", "لعبة جديدة، العب الآن؟", "דָּנִי שָׁלוֹם", "王小明，李华们。", "✓ ✗ ♫"}) {
         SCOPED_TRACE(name);
         const engine::TextLayout layout = engine::LayOutText(*fonts, name, {.size = kSize}, std::nullopt);
         EXPECT_FALSE(layout.lacksGlyph);
         for (const engine::TextLayout::Glyph& glyph : layout.glyphs) {
             SCOPED_TRACE(testing::PrintToString(glyph.cluster));
+            // Punctuation is small in every script.
+            if (u_ispunct(static_cast<UChar32>(glyph.cluster.front()))) continue;
             const Coverage ink = Ink(glyph.cluster);
             EXPECT_GT(static_cast<float>(ink.height), capital * 0.5f);
             EXPECT_LT(static_cast<float>(ink.height), capital * 2);
