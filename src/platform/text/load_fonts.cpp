@@ -282,9 +282,8 @@ private:
             if (suits(mThai)) return &mThai;
             if (Has(first, UCHAR_EMOJI) && suits(mEmoji)) return &mEmoji;
         }
-        const UScriptCode served = script == USCRIPT_INHERITED ? USCRIPT_COMMON : script;
         for (const std::unique_ptr<Fallback>& fallback : mFallbacks) {
-            if (fallback->Serves(served, first) && suits(fallback->face)) return &fallback->face;
+            if (fallback->Serves(script, first) && suits(fallback->face)) return &fallback->face;
         }
         return nullptr;
     }
