@@ -24,6 +24,9 @@ constexpr char32_t kFirstMark = 0x0300;
 constexpr std::size_t kLongestCluster = 4;
 /// The longest emoji in use, a family of four in skin tones, has 15 code points.
 constexpr std::size_t kLongestEmoji = 16;
+/// A word shaped whole is one picture in the glyph atlas; a longer one is cut into pieces, so that each fits a page of
+/// it at twice the size of the largest names.
+constexpr std::size_t kLongestWord = 10;
 constexpr char32_t kZeroWidthNonJoiner = 0x200c;
 constexpr char32_t kZeroWidthJoiner = 0x200d;
 constexpr char32_t kKeycap = 0x20e3;
@@ -124,17 +127,18 @@ bool IsMark(char32_t letter) {
            letter == kZeroWidthJoiner || letter == kZeroWidthNonJoiner;
 }
 
-/// The letters at the start of `text` that make a word of one script with their marks; none where it starts with
-/// something else. The Arabic line that lengthens a word belongs to it.
+/// The letters at the start of `text` that make a word of one script with their marks, or as much of a longer word
+/// as makes a piece of it; none where it starts with something else. The Arabic line that lengthens a word belongs to
+/// it.
 std::size_t WordLength(std::u32string_view text) {
     const UScriptCode script = ScriptOf(text[0]);
     if (!HasWords(script) || !Has(text[0], UCHAR_ALPHABETIC)) return 0;
     std::size_t length = 1;
     while (length < text.size()) {
         const char32_t letter = text[length];
-        const bool inWord = IsMark(letter) ||
-                            (Has(letter, UCHAR_ALPHABETIC) && uscript_hasScript(static_cast<UChar32>(letter), script));
-        if (!inWord) break;
+        const bool mark = IsMark(letter);
+        if (!mark && length >= kLongestWord) break;
+        if (!mark && !(Has(letter, UCHAR_ALPHABETIC) && uscript_hasScript(static_cast<UChar32>(letter), script))) break;
         ++length;
     }
     return length;

@@ -69,6 +69,24 @@ TEST_F(RealFonts, NamesInTheScriptsOfOtherCountriesAndCommonSymbolsAreDrawnAtThe
     }
 }
 
+TEST_F(RealFonts, AWordDrawnWholeFitsAPageOfTheAtlasHoweverLongItIs) {
+    // Twice the size of the largest names.
+    constexpr int kLarge = 96;
+    for (const std::u32string_view word :
+         {U"ŠevčíkováDvořákováČervenkováNovákováProcházkováKučerová", U"ЇШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШ",
+          U"محمدمحمدمحمدمحمدمحمدمحمدمحمدمحمدمحمد"}) {
+        const std::vector<engine::Fonts::Cluster> clusters = fonts->Shape(word);
+        ASSERT_GT(clusters.size(), 1);
+        int at = 0;
+        for (const engine::Fonts::Cluster& cluster : clusters) {
+            const std::u32string_view piece = word.substr(at, cluster.length);
+            EXPECT_FALSE(cluster.missing);
+            EXPECT_LT(fonts->Rasterise(piece, kLarge).width, engine::GlyphAtlas::kPageSide - 16);
+            at += cluster.length;
+        }
+    }
+}
+
 TEST_F(RealFonts, AnArabicWordIsJoinedAndRightToLeftRunsAreTurnedRoundWithTheirNumbersAndLatinInOrder) {
     // Its letters all join, so no column of the word is left blank.
     const std::vector<engine::Fonts::Cluster> word = fonts->Shape(U"محمد");
