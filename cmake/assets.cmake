@@ -1,8 +1,11 @@
 # The game carries its own copies of the system's fonts, from the packages fonts-nanum, fonts-tlwg-loma-otf and, for
-# emoji, fonts-noto-color-emoji.
-foreach(face NanumSquareRoundB.ttf NanumBarunGothicBold.ttf Loma-Bold.otf NotoColorEmoji.ttf)
+# emoji, fonts-noto-color-emoji; and, for the letters and symbols that those lack, from fonts-noto-core and, for
+# Chinese, fonts-droid-fallback.
+foreach(face NanumSquareRoundB.ttf NanumBarunGothicBold.ttf Loma-Bold.otf NotoColorEmoji.ttf NotoSans-Regular.ttf
+             NotoSansArabic-Regular.ttf NotoSansHebrew-Regular.ttf NotoSansSymbols-Regular.ttf NotoSansSymbols2-Regular.ttf
+             DroidSansFallbackFull.ttf)
     find_file(FONT_${face} ${face} PATH_SUFFIXES share/fonts/truetype/nanum share/fonts/opentype/tlwg
-              share/fonts/truetype/noto REQUIRED)
+              share/fonts/truetype/noto share/fonts/truetype/droid REQUIRED)
     list(APPEND fonts ${FONT_${face}})
 endforeach()
 

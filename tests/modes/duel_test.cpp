@@ -72,7 +72,8 @@ TEST(DuelEntry, TheFirstDuelAsksForANicknameThenSearchesAndCountsDown) {
 TEST(DuelEntry, NamesInEveryScriptWithEmojiDrawInTheFieldAndOnTheNamePlate) {
     for (const std::string name : {"Fenn 😀🐉", "👨‍👩‍👧‍👦🧑🏽‍🚀👍🏽🏳️‍🌈",
                                    "🇰🇷🇹🇭🇬🇧🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣", "밀짚모자 똠뷁",
-                                   "น้ำใจ ปี๊ด", "Zoë Ångström Müßig", "★♥♪©®™€…", "a\\b"}) {
+                                   "น้ำใจ ปี๊ด", "Zoë Ångström Müßig", "★♥♪©®™€…", "a\\b", "Łukasz Ševčík",
+                                   "Çağrı Nguyễn Thị", "Άρης Ґанна Київ", "محمد 42", "דני שלום", "王小明", "✓ ✗ ♫"}) {
         SCOPED_TRACE(name);
         Game game = Veteran({.set = {{"rebirth", 1}}});
         game.Wait(1.1);

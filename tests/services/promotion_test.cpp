@@ -273,6 +273,9 @@ TEST_F(PartnerList, NamesAndBlurbsAsTypedTextsLoseWhatSteersOrHidesLettersButKee
         {"Moth\u200cKnight\u200d", "Moth\u200cKnight\u200d"},
         {"밀짚모자 한글 ㅎㅏ", "밀짚모자 한글 ㅎㅏ"},
         {"น้ำใจ ปี๊ด ฟื๋", "น้ำใจ ปี๊ด ฟื๋"},
+        {"Ševčík Çağrı Nguyễn Άρης Київ", "Ševčík Çağrı Nguyễn Άρης Київ"},
+        {"محمد العربي 2 דני שלום", "محمد العربي 2 דני שלום"},
+        {"王小明 ✓ ✗ ♫", "王小明 ✓ ✗ ♫"},
     };
     std::string list = "1";
     for (const auto& [text, kept] : texts) list += "|" + text + "&k&i.png&" + text + "!&1";

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// What the device knows about writing. Its unit is the cluster: a letter with the marks that sit on it.
+/// What the device knows about writing. Its unit is the cluster: a letter with the marks that sit on it, or a whole
+/// word where its letters join one another or are all drawn from a face of their own.
 class Fonts {
 public:
     struct Cluster {
@@ -18,6 +19,8 @@ public:
         float advance = 0;
         /// No face has it; it is drawn as a placeholder.
         bool missing = false;
+        /// A whole word, shaped as one.
+        bool word = false;
     };
 
     virtual ~Fonts() = default;
@@ -26,6 +29,9 @@ public:
     virtual std::vector<Cluster> Shape(std::u32string_view line) = 0;
     /// The rising positions in a line at which the next line may start.
     virtual std::vector<int> LineBreaks(std::u32string_view line) = 0;
+    /// The direction of each code point of a paragraph, as an embedding level: even left to right, odd right to left.
+    /// Empty where all of it reads left to right.
+    virtual std::vector<std::uint8_t> Levels(std::u32string_view /*paragraph*/) { return {}; }
     virtual Coverage Rasterise(std::u32string_view cluster, int pixelsPerEm) = 0;
     /// The language that the texts are in, as a tag such as "en" or "ko", whose customs a few letters follow: in
     /// Korean a backslash is the won sign. Texts laid out before keep the earlier look.

@@ -25,6 +25,8 @@ struct Piece {
     float advance = 0;
     std::optional<Colour> colour;
     bool mayStartLine = false;
+    /// Its embedding level: odd where it reads right to left.
+    std::uint8_t level = 0;
 
     bool IsBlank() const { return cluster.size() == 1 && (cluster[0] == U' ' || cluster[0] == kZeroWidthSpace); }
 };
@@ -85,14 +87,17 @@ private:
 
     void AddParagraph(const std::u32string& letters, const std::vector<std::optional<Colour>>& colours) {
         const std::vector<int> breaks = mStyle.wraps ? mFonts.LineBreaks(letters) : std::vector<int>();
+        const std::vector<std::uint8_t> levels = mFonts.Levels(letters);
         Paragraph& paragraph = mParagraphs.emplace_back();
         paragraph.reserve(letters.size());
         int at = 0;
         for (const Fonts::Cluster& cluster : mFonts.Shape(letters)) {
+            const auto index = static_cast<std::size_t>(at);
             paragraph.push_back({letters.substr(at, cluster.length), cluster.advance, colours[at],
-                                 std::binary_search(breaks.begin(), breaks.end(), at)});
+                                 std::binary_search(breaks.begin(), breaks.end(), at),
+                                 index < levels.size() ? levels[index] : std::uint8_t{0}});
             mLayout.lacksGlyph |= cluster.missing;
-            mHasMarks |= cluster.length > 1;
+            mHasMarks |= cluster.length > 1 && !cluster.word;
             at += cluster.length;
         }
     }
@@ -183,12 +188,41 @@ private:
         Vec2 pen(0, mLayout.bounds.max.y - kAscent * size);
         for (const Line& line : mLines) {
             pen.x = LeftOf(line.width * size);
-            for (const Piece* piece = line.begin; piece != line.end; ++piece) {
+            for (const Piece* piece : InReadingOrder(line)) {
                 if (!piece->IsBlank()) mLayout.glyphs.push_back({piece->cluster, pen, piece->colour});
                 pen.x += piece->advance * size;
             }
             pen.y -= (TextLayout::kLineHeight + leading) * size;
         }
+    }
+
+    /// A line's pieces from left to right, without the blanks that end it: each run that reads right to left is
+    /// turned round, and within it each run of a higher level again, such as a number in an Arabic name.
+    const std::vector<const Piece*>& InReadingOrder(const Line& line) {
+        const Piece* end = line.end;
+        while (end != line.begin && end[-1].IsBlank()) --end;
+        std::vector<const Piece*>& order = mOrder;
+        order.clear();
+        std::uint8_t highest = 0;
+        std::uint8_t lowestOdd = std::numeric_limits<std::uint8_t>::max();
+        for (const Piece* piece = line.begin; piece != end; ++piece) {
+            order.push_back(piece);
+            highest = std::max(highest, piece->level);
+            if (piece->level % 2 == 1) lowestOdd = std::min(lowestOdd, piece->level);
+        }
+        for (std::uint8_t level = highest; level >= lowestOdd && level > 0; --level) {
+            for (auto run = order.begin(); run != order.end();) {
+                if ((*run)->level < level) {
+                    ++run;
+                    continue;
+                }
+                const auto runEnd =
+                    std::find_if(run, order.end(), [level](const Piece* piece) { return piece->level < level; });
+                std::reverse(run, runEnd);
+                run = runEnd;
+            }
+        }
+        return order;
     }
 
     Fonts& mFonts;
@@ -197,6 +231,7 @@ private:
     Vec2 mRoom;
     std::vector<Paragraph> mParagraphs;
     std::vector<Line> mLines;
+    std::vector<const Piece*> mOrder;
     bool mHasMarks = false;
     TextLayout mLayout;
 };

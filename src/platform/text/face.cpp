@@ -32,10 +32,18 @@ std::string ToUtf8(std::u32string_view text) {
 }
 
 /// SDL_ttf moves a text down if its ink rises above the font's ascent.
-int BaselineOf(TTF_Font* font, char32_t letter) {
-    int top = 0;
-    TTF_GlyphMetrics32(font, letter, nullptr, nullptr, nullptr, &top, nullptr);
-    return std::max(TTF_FontAscent(font), top);
+int BaselineOf(TTF_Font* font, std::u32string_view text) {
+    int baseline = TTF_FontAscent(font);
+    for (const char32_t letter : text) {
+        int top = 0;
+        TTF_GlyphMetrics32(font, letter, nullptr, nullptr, nullptr, &top, nullptr);
+        baseline = std::max(baseline, top);
+    }
+    return baseline;
+}
+
+bool IsRightToLeft(const char* script) {
+    return std::string_view(script) == "Arab" || std::string_view(script) == "Hebr";
 }
 
 /// How much of the span from `low` to `high` pixel `at` covers.
@@ -115,12 +123,14 @@ engine::Coverage Face::Rasterise(std::u32string_view cluster, int pixelsPerEm) {
     TTF_Font* font = AtSize(pixelsPerEm);
     if (!font) return {};
     const bool pictures = mKind == Kind::ColourPictures;
-    // The blank gives room to ink left of the origin, which would otherwise shift the picture by an unknown amount.
+    // The blank gives room to ink left of the origin, which would otherwise shift the picture by an unknown amount. A
+    // text that reads right to left starts on the right, so the blank that ends it comes out on the left.
+    const std::string text = IsRightToLeft(mScript) ? ToUtf8(cluster) + " " : " " + ToUtf8(cluster);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-        TTF_RenderUTF8_Blended(font, (" " + ToUtf8(cluster)).c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
+        TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
     if (!picture) return {};
 
-    engine::Coverage coverage{-WidthOf(font, " "), BaselineOf(font, cluster.front()), picture->w, picture->h, {}};
+    engine::Coverage coverage{-WidthOf(font, " "), BaselineOf(font, cluster), picture->w, picture->h, {}};
     coverage.ink.reserve(static_cast<std::size_t>(picture->w) * picture->h);
     if (pictures) coverage.colours.reserve(coverage.ink.capacity() * kChannels);
     const SDL_PixelFormat& format = *picture->format;
@@ -159,6 +169,7 @@ void Face::Open() {
     // Hinting would give letters other proportions at each size, and layouts are made once for all sizes.
     TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
     TTF_SetFontScriptName(mFont.get(), mScript);
+    if (IsRightToLeft(mScript)) TTF_SetFontDirection(mFont.get(), TTF_DIRECTION_RTL);
     mPictureHeight = TTF_FontHeight(mFont.get());
 }
 

@@ -20,7 +20,8 @@ public:
         ColourPictures,
     };
 
-    /// `script` is a four-letter ISO 15924 code.
+    /// `script` is a four-letter ISO 15924 code. Texts in Arabic and Hebrew are shaped right to left, so that a word
+    /// comes out as it is read.
     Face(std::string file, const char* script, Kind kind = Kind::Outlines);
 
     /// Whether it really draws a code point: some fonts list letters for which they have only an empty glyph.

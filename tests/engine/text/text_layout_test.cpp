@@ -64,6 +64,41 @@ TEST(TextLayout, AlignsEachLineByItself) {
     EXPECT_EQ(LayOutText(fonts, "abcd", {.size = 10}, {}).bounds, Box::Around({}, {40, 12}));
 }
 
+/// Reads each letter's embedding level from a digit given for it.
+class TwoWayFonts : public BlockFonts {
+public:
+    std::string levels;
+
+    std::vector<std::uint8_t> Levels(std::u32string_view /*paragraph*/) override {
+        std::vector<std::uint8_t> byLetter;
+        for (const char level : levels) byLetter.push_back(static_cast<std::uint8_t>(level - '0'));
+        return byLetter;
+    }
+};
+
+TEST(TextLayout, TurnsRoundWhatReadsRightToLeftWithinEachLineAndWhatRunsLeftToRightWithinThat) {
+    const struct {
+        const char* text;
+        const char* levels;
+        float width;
+        const char* reading;
+    } cases[] = {
+        {"ab CD ef", "00011000", 100, "abDCef"},
+        {"AB 12 CD", "11122111", 100, "DC12BA"},
+        {"AB CD EF 12", "11111111122", 60, "DCBA|12FE"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        TwoWayFonts fonts;
+        fonts.levels = test.levels;
+        const TextStyle style{.size = 10, .align = Align::Left, .wraps = true};
+        const TextLayout layout = LayOutText(fonts, test.text, style, Box{{}, {test.width, 100}});
+        EXPECT_EQ(Reading(layout), test.reading);
+        // A blank that ends a line takes no room at either end.
+        EXPECT_EQ(layout.glyphs.at(0).origin.x, 0);
+    }
+}
+
 TEST(TextLayout, ReadsMarkupOnlyOnRequestAndKeepsWhatIsMalformed) {
     const char* text = "<color=#ff0000>a<color=#00ff00>b</color>c</color>d";
     EXPECT_EQ(Reading(LayOut(text, {})), text);

@@ -1,9 +1,11 @@
 #include "engine/text/fonts.h"
 
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 #include "engine/base/log.h"
 #include "engine/draw/draw_list.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/rect.h"
@@ -45,6 +47,68 @@ TEST_F(RealFonts, NamesInEveryScriptWithEmojiAndCommonSymbolsLackNoGlyph) {
         SCOPED_TRACE(testing::PrintToString(std::u32string(name)));
         for (const engine::Fonts::Cluster& cluster : fonts->Shape(name)) EXPECT_FALSE(cluster.missing);
     }
+}
+
+TEST_F(RealFonts, NamesInTheScriptsOfOtherCountriesAndCommonSymbolsAreDrawnAtTheSizeOfTheLatinAroundThem) {
+    const float capital = static_cast<float>(Ink(U"H").height);
+    for (const char* name :
+         {"Łukasz Żółć", "Ševčík Dvořák", "Çağrı Şahin İpek", "Nguyễn Thị Ánh", "Ευάγγελος Άρης", "Ґанна Київ Їжак",
+          "محمد العربي", "لعبة جديدة، العب الآن؟", "דָּנִי שָׁלוֹם", "王小明，李华们。", "✓ ✗ ♫"}) {
+        SCOPED_TRACE(name);
+        const engine::TextLayout layout = engine::LayOutText(*fonts, name, {.size = kSize}, std::nullopt);
+        EXPECT_FALSE(layout.lacksGlyph);
+        for (const engine::TextLayout::Glyph& glyph : layout.glyphs) {
+            SCOPED_TRACE(testing::PrintToString(glyph.cluster));
+            // Punctuation is small in every script.
+            if (u_ispunct(static_cast<UChar32>(glyph.cluster.front()))) continue;
+            const Coverage ink = Ink(glyph.cluster);
+            EXPECT_GT(static_cast<float>(ink.height), capital * 0.5f);
+            EXPECT_LT(static_cast<float>(ink.height), capital * 2);
+            EXPECT_GT(ink.top, 0);
+        }
+    }
+}
+
+TEST_F(RealFonts, AWordDrawnWholeFitsAPageOfTheAtlasHoweverLongItIs) {
+    // Twice the size of the largest names.
+    constexpr int kLarge = 96;
+    for (const std::u32string_view word :
+         {U"ŠevčíkováDvořákováČervenkováNovákováProcházkováKučerová", U"ЇШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШ",
+          U"محمدمحمدمحمدمحمدمحمدمحمدمحمدمحمدمحمد"}) {
+        const std::vector<engine::Fonts::Cluster> clusters = fonts->Shape(word);
+        ASSERT_GT(clusters.size(), 1);
+        int at = 0;
+        for (const engine::Fonts::Cluster& cluster : clusters) {
+            const std::u32string_view piece = word.substr(at, cluster.length);
+            EXPECT_FALSE(cluster.missing);
+            EXPECT_LT(fonts->Rasterise(piece, kLarge).width, engine::GlyphAtlas::kPageSide - 16);
+            at += cluster.length;
+        }
+    }
+}
+
+TEST_F(RealFonts, AnArabicWordIsJoinedAndRightToLeftRunsAreTurnedRoundWithTheirNumbersAndLatinInOrder) {
+    // Its letters all join, so no column of the word is left blank.
+    const std::vector<engine::Fonts::Cluster> word = fonts->Shape(U"محمد");
+    ASSERT_EQ(word.size(), 1);
+    const Coverage ink = Ink(U"محمد");
+    for (int x = 0; x < ink.width; ++x) {
+        int column = 0;
+        for (int y = 0; y < ink.height; ++y) column += ink.At(x, y);
+        EXPECT_GT(column, 0) << "column " << x;
+    }
+
+    const auto leftToRight = [this](std::string_view text) {
+        engine::TextLayout layout = engine::LayOutText(*fonts, text, {.size = kSize}, std::nullopt);
+        std::sort(layout.glyphs.begin(), layout.glyphs.end(),
+                  [](const auto& a, const auto& b) { return a.origin.x < b.origin.x; });
+        std::u32string seen;
+        for (const engine::TextLayout::Glyph& glyph : layout.glyphs) seen += glyph.cluster + U" ";
+        return seen;
+    };
+    EXPECT_EQ(leftToRight("محمد 42 Fenn"), U"F e n n 4 2 محمد ");
+    EXPECT_EQ(leftToRight("Lv.7 דני 2026"), U"L v . 7 2 0 2 6 דני ");
+    EXPECT_EQ(leftToRight("شادي سلام"), U"سلام شادي ");
 }
 
 TEST_F(RealFonts, AnEmojiIsOnePictureInItsColoursAtTheTextsSizeWithinItsLine) {
@@ -126,7 +190,13 @@ TEST(MissingFonts, AreReportedOnceAndOnlyWhenNeeded) {
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(fonts->Shape(U"ab").at(0).missing);
     EXPECT_EQ(fonts->Rasterise(U"a", 20).width, 0);
-    EXPECT_EQ(errors, 3);
+    // The game's three faces, and the one behind them for Latin.
+    EXPECT_EQ(errors, 4);
+    // Only the face for a script is tried for it.
+    EXPECT_TRUE(fonts->Shape(U"中").at(0).missing);
+    EXPECT_EQ(errors, 5);
+    EXPECT_TRUE(fonts->Shape(U"שלום").at(0).missing);
+    EXPECT_EQ(errors, 6);
 }
 
 }  // namespace
