@@ -3,8 +3,8 @@
 #include "core/hub/data_manager.h"
 #include "core/hub/duel_tiers.h"
 #include "core/hub/prize.h"
-#include "modes/rating/pvp_symbol_select.h"
 #include "core/hub/prize_line.h"
+#include "modes/rating/pvp_symbol_select.h"
 #include "texts/modes.h"
 
 namespace game {

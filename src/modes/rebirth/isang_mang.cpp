@@ -6,8 +6,8 @@
 #include "core/hub/battle_calls.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
-#include "modes/entry/gated_mode_buttons.h"
 #include "core/hub/prize_line.h"
+#include "modes/entry/gated_mode_buttons.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
-#include "core/hub/service_calls.h"
 #include "core/hub/prize_line.h"
+#include "core/hub/service_calls.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 
