@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,6 +43,18 @@ std::string WithoutControls(std::string_view text) {
         kept.append(bytes.data(), static_cast<std::size_t>(length));
     }
     return kept;
+}
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+    std::size_t first = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (u_isUWhiteSpace(static_cast<UChar32>(engine::NextCodePoint(text, at)))) continue;
+        first = std::min(first, start);
+        end = at;
+    }
+    return first < end ? text.substr(first, end - first) : std::string_view();
 }
 
 }  // namespace platform

@@ -5,9 +5,9 @@
 #include "core/hub/data_manager.h"
 #include "core/hub/prize.h"
 #include "core/hub/prize_line.h"
-#include "engine/text/utf8.h"
 #include "platform/device.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/text/plain_text.h"
 #include "services/coupons/coupon_table.h"
 #include "texts/modes.h"
 #include "texts/services.h"
@@ -43,26 +43,6 @@ Prize Redeem(const Coupon& coupon) {
     return gained;
 }
 
-/// Unicode's blanks and line breaks: what a copied code often carries before or after it.
-bool IsBlank(char32_t letter) {
-    return (letter >= 0x09 && letter <= 0x0d) || letter == 0x20 || letter == 0x85 || letter == 0xa0 ||
-           letter == 0x1680 || (letter >= 0x2000 && letter <= 0x200a) || letter == 0x2028 || letter == 0x2029 ||
-           letter == 0x202f || letter == 0x205f || letter == 0x3000;
-}
-
-/// The code without the blanks around it; those within it stay.
-std::string_view Trimmed(std::string_view code) {
-    std::size_t first = code.size();
-    std::size_t end = 0;
-    for (std::size_t at = 0; at < code.size();) {
-        const std::size_t start = at;
-        if (IsBlank(engine::NextCodePoint(code, at))) continue;
-        first = std::min(first, start);
-        end = at;
-    }
-    return first < end ? code.substr(first, end - first) : std::string_view();
-}
-
 }  // namespace
 
 void CouponControllor::OnShow() {
@@ -84,7 +64,7 @@ void CouponControllor::ButtonDown() {
 }
 
 void CouponControllor::Success() {
-    const Coupon* coupon = FindCoupon(Trimmed(mText));
+    const Coupon* coupon = FindCoupon(platform::WithoutBlanksAround(mText));
     const bool granted = coupon && !IsBlocked(*coupon);
     const Prize gained = granted ? Redeem(*coupon) : Prize{};
     Record().Save();
