@@ -179,6 +179,20 @@ std::vector<std::string> ListFolder(const std::string& folder, std::error_code& 
     return names;
 }
 
+FailureKind KindOf(std::error_code failure) {
+    if (failure.category() != std::generic_category() && failure.category() != std::system_category()) {
+        return FailureKind::Other;
+    }
+    switch (failure.value()) {
+        case ENOSPC:
+        case EDQUOT: return FailureKind::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FailureKind::Denied;
+        default: return FailureKind::Other;
+    }
+}
+
 std::error_code WhyNotWritable(const std::string& folder) {
     if (IsDenied(folder)) return Denial();
     return access(folder.c_str(), W_OK | X_OK) == 0 || errno == ENOENT ? std::error_code() : LastError();

@@ -33,6 +33,15 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code& er
 /// The names in a folder. Nothing, and why, if it cannot be read: std::errc::no_such_file_or_directory for a folder
 /// that is missing.
 std::vector<std::string> ListFolder(const std::string& folder, std::error_code& error);
+/// What the player can make of a failed read or write.
+enum class FailureKind {
+    /// The disk, or the player's share of it, is full.
+    DiskFull,
+    /// The game may not read or write there: the file or folder is another user's, or the disk is read-only.
+    Denied,
+    Other,
+};
+FailureKind KindOf(std::error_code failure);
 /// Why new files cannot be made in a folder that exists, if they cannot. Nothing is written to find out.
 std::error_code WhyNotWritable(const std::string& folder);
 

@@ -1,7 +1,7 @@
-#include <cerrno>
 #include <utility>
 
 #include "core/hub/data_manager.h"
+#include "platform/files/files.h"
 #include "platform/files/png.h"
 #include "save/cloud_payload.h"
 #include "services/game_services/gpg_manager.h"
@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kMostListedSlots = 4;
 constexpr std::int64_t kPlayedTicks = 1;
-
-bool IsDenial(std::error_code failure) {
-    if (failure.category() != std::generic_category() && failure.category() != std::system_category()) return false;
-    return failure.value() == EACCES || failure.value() == EPERM || failure.value() == EROFS;
-}
 
 }  // namespace
 
@@ -115,7 +110,9 @@ void GPGManager::OnSaveWritten(bool succeeded) {
     if (succeeded) {
         EndRequest(CloudOutcome::Saved);
     } else {
-        EndRequest(IsDenial(Service().CommitFailure()) ? CloudOutcome::SaveDenied : CloudOutcome::SaveFailed);
+        EndRequest(platform::KindOf(Service().CommitFailure()) == platform::FailureKind::Denied
+                       ? CloudOutcome::SaveDenied
+                       : CloudOutcome::SaveFailed);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "services/settings/save_notice.h"
 
-#include <cerrno>
 #include <filesystem>
 
 #include "core/hub/data_manager.h"
 #include "platform/device.h"
+#include "platform/files/files.h"
 #include "platform/preferences/preferences.h"
 #include "texts/settings.h"
 
@@ -17,17 +17,12 @@ constexpr float kSavedAgainSeconds = 3;
 }  // namespace
 
 int SaveNotice::ReasonFor(std::error_code failure) {
-    if (failure.category() != std::generic_category() && failure.category() != std::system_category()) {
-        return TextId::SaveFailed;
+    switch (platform::KindOf(failure)) {
+        case platform::FailureKind::DiskFull: return TextId::SaveDiskFull;
+        case platform::FailureKind::Denied: return TextId::SaveDenied;
+        case platform::FailureKind::Other: break;
     }
-    switch (failure.value()) {
-        case ENOSPC:
-        case EDQUOT: return TextId::SaveDiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS: return TextId::SaveDenied;
-        default: return TextId::SaveFailed;
-    }
+    return TextId::SaveFailed;
 }
 
 void SaveNotice::OnShow() {

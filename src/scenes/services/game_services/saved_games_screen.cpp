@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/hub/data_manager.h"
+#include "platform/files/files.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/game_services/service_screens.h"
 #include "texts/game_services.h"
@@ -65,7 +66,7 @@ void AddEmptySlot(Object& row, const platform::SlotChoice& choice) {
 
 /// In the place of the slots, which may not be empty at all, when their folder cannot be read.
 void AddRefusal(Object& body, const std::string& folder, std::error_code failure) {
-    const bool denied = failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted;
+    const bool denied = platform::KindOf(failure) == platform::FailureKind::Denied;
     Object& well = AddInset(body, kSlots);
     AddImage(well, Place::At(Anchor::Left, {48, 0}, {128, 128}), "icons/warning");
     AddLabel(well, Place::Fill({224, 56, 48, 176}), OnParchment(28).Left().Wrapped().ShrinkingTo(0.6f),
