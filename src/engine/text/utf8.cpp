@@ -1,5 +1,6 @@
 #include "engine/text/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -19,6 +20,11 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     }
     const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
     return code < kLowestOfLength[length] || code > 0x10ffff || isSurrogate ? kReplacementCharacter : code;
+}
+
+std::size_t CodePointsIn(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; }));
 }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "modes/results/boss_result_popups.h"
 
-#include <algorithm>
-
 #include "core/gpgs_ids.h"
 #include "core/hub/data_manager.h"
 #include "core/hub/prize_line.h"
 #include "core/hub/service_calls.h"
+#include "engine/text/utf8.h"
 #include "services/adverts/video_ads_manager.h"
 #include "texts/modes.h"
 
@@ -24,14 +23,6 @@ constexpr float kLongTextStep = 30;
 /// The save that begins a change of scene pays, while the window may still be up.
 bool IsPaid() {
     return !Record().owed;
-}
-
-/// Not bytes: the word for a full stack has characters of several.
-std::size_t CharactersIn(const std::string& text) {
-    constexpr unsigned kLeadBits = 0xC0;
-    constexpr unsigned kContinuation = 0x80;
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & kLeadBits) != kContinuation; }));
 }
 
 }  // namespace
@@ -140,7 +131,8 @@ void BossBattleDragonClearPopUpWindow::Display(const Prize& won, const Prize& ga
     eggText->Set(PrizeLine(
         won.eggs, gained.eggs, [](std::int64_t amount) { return "X " + AddingCommaToNumber(amount); },
         Word(TextId::PrizeFull)));
-    const std::size_t length = CharactersIn(eggText->Get());
+    // Not bytes: the word for a full stack has letters of several.
+    const std::size_t length = engine::CodePointsIn(eggText->Get());
     Vec3 position = EggImg->LocalPosition();
     position.x = -static_cast<float>(length) * (length < kLongEggText ? kShortTextStep : kLongTextStep);
     EggImg->SetLocalPosition(position);

@@ -3,9 +3,9 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
-#include <algorithm>
 #include <memory>
 
+#include "engine/text/utf8.h"
 #include "platform/keyboard/text_field.h"
 #include "platform/text/plain_text.h"
 
@@ -50,10 +50,10 @@ std::shared_ptr<const TextEntry> Keyboard::Open(std::string text) {
 void Keyboard::Insert(std::string_view text) {
     const std::shared_ptr<TextEntry> entry = mEntry.lock();
     if (!entry) return;
-    const auto length = std::count_if(entry->text.begin(), entry->text.end(), StartsCharacter);
+    const auto length = static_cast<int>(engine::CodePointsIn(entry->text));
     if (length < kLongestText) {
         // Only added to, so that the text that the field was opened with stays as it was.
-        Fitting(entry->text, WithoutControls(text), kLongestText - static_cast<int>(length)).toUTF8String(entry->text);
+        Fitting(entry->text, WithoutControls(text), kLongestText - length).toUTF8String(entry->text);
     }
     mComposition.clear();
 }
