@@ -22,6 +22,29 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     return code < kLowestOfLength[length] || code > 0x10ffff || isSurrogate ? kReplacementCharacter : code;
 }
 
+void AppendCodePoint(std::string& text, char32_t letter) {
+    constexpr char32_t kLastOfOneByte = 0x7f;
+    constexpr char32_t kLastOfTwo = 0x7ff;
+    constexpr char32_t kLastOfThree = 0xffff;
+    const auto byte = [&text](char32_t bits) { text += static_cast<char>(bits); };
+    const auto following = [&byte](char32_t bits) { byte(0x80 | (bits & 0x3f)); };
+    if (letter <= kLastOfOneByte) {
+        byte(letter);
+    } else if (letter <= kLastOfTwo) {
+        byte(0xc0 | (letter >> 6));
+        following(letter);
+    } else if (letter <= kLastOfThree) {
+        byte(0xe0 | (letter >> 12));
+        following(letter >> 6);
+        following(letter);
+    } else {
+        byte(0xf0 | (letter >> 18));
+        following(letter >> 12);
+        following(letter >> 6);
+        following(letter);
+    }
+}
+
 std::size_t CodePointsIn(std::string_view text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; }));

@@ -1,13 +1,13 @@
 #include "platform/text/face.h"
 
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/text/utf8.h"
 #include "platform/files/files.h"
 
 namespace platform {
@@ -25,10 +25,9 @@ int WidthOf(TTF_Font* font, const std::string& text) {
 }
 
 std::string ToUtf8(std::u32string_view text) {
-    icu::UnicodeString letters;
-    for (const char32_t letter : text) letters.append(static_cast<UChar32>(letter));
     std::string bytes;
-    return letters.toUTF8String(bytes);
+    for (const char32_t letter : text) engine::AppendCodePoint(bytes, letter);
+    return bytes;
 }
 
 /// SDL_ttf moves a text down if its ink rises above the font's ascent.

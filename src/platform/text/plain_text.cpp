@@ -1,11 +1,8 @@
 #include "platform/text/plain_text.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 #include "engine/text/utf8.h"
 
@@ -36,11 +33,7 @@ std::string WithoutControls(std::string_view text) {
     kept.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const char32_t letter = engine::NextCodePoint(text, at);
-        if (!IsKept(letter)) continue;
-        std::array<char, U8_MAX_LENGTH> bytes{};
-        std::int32_t length = 0;
-        U8_APPEND_UNSAFE(bytes.data(), length, static_cast<UChar32>(letter));
-        kept.append(bytes.data(), static_cast<std::size_t>(length));
+        if (IsKept(letter)) engine::AppendCodePoint(kept, letter);
     }
     return kept;
 }

@@ -1,11 +1,8 @@
 #include "platform/window/message_lines.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <vector>
 
 #include "engine/text/utf8.h"
@@ -40,12 +37,7 @@ std::u32string Decoded(std::string_view text) {
 
 void Append(std::string& text, std::u32string_view letters) {
     while (!letters.empty() && IsBlank(letters.back())) letters.remove_suffix(1);
-    for (const char32_t letter : letters) {
-        std::array<char, U8_MAX_LENGTH> bytes{};
-        std::int32_t length = 0;
-        U8_APPEND_UNSAFE(bytes.data(), length, static_cast<UChar32>(letter));
-        text.append(bytes.data(), static_cast<std::size_t>(length));
-    }
+    for (const char32_t letter : letters) engine::AppendCodePoint(text, letter);
 }
 
 /// Where a line may begin: after a blank, between Thai words, after a `/`.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/block_fonts.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,28 @@ TEST(TextLayout, InvalidUtf8BecomesPlaceholdersAndSparesItsNeighbours) {
         EXPECT_EQ(Reading(layout), "a?b?");
         EXPECT_EQ(layout.glyphs[1].cluster, U"\ufffd");
         EXPECT_TRUE(layout.lacksGlyph);
+    }
+}
+
+TEST(Utf8, WritesEachCodePointAsItIsReadBackAtTheEdgesOfEachLength) {
+    const struct {
+        char32_t letter;
+        std::string_view bytes;
+    } cases[] = {{U'a', "a"},
+                 {0x7f, "\x7f"},
+                 {0x80, "\xc2\x80"},
+                 {0x7ff, "\xdf\xbf"},
+                 {0x800, "\xe0\xa0\x80"},
+                 {0xffff, "\xef\xbf\xbf"},
+                 {0x10000, "\xf0\x90\x80\x80"},
+                 {0x10ffff, "\xf4\x8f\xbf\xbf"}};
+    for (const auto& one : cases) {
+        std::string written = "<";
+        AppendCodePoint(written, one.letter);
+        EXPECT_EQ(written.substr(1), one.bytes) << static_cast<std::uint32_t>(one.letter);
+        std::size_t at = 1;
+        EXPECT_EQ(NextCodePoint(written, at), one.letter);
+        EXPECT_EQ(CodePointsIn(written), 2);
     }
 }
 
