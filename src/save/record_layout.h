@@ -10,6 +10,8 @@
 namespace game {
 
 inline constexpr const char* kVersionKey = "version";
+/// Kept beside the record's own fields, which the snapshot and the legacy format share.
+inline constexpr const char* kSeasonYearKey = "pvpSeasonYear";
 inline constexpr const char* kDefaultPlayerName = "똘아이용자";
 
 /// Where one value of a record lies.

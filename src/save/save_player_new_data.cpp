@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/oracle.h"
 #include "platform/device.h"
 #include "platform/preferences/preferences.h"
 #include "save/record_layout.h"
@@ -13,6 +14,12 @@
 namespace game {
 namespace {
 
+int LatestYearOf(int month) {
+    const engine::DateTime today = engine::Calendar::Now();
+    if (month < 1) return 0;
+    return month <= today.month ? today.year : today.year - 1;
+}
+
 SavePlayerNewData Settled(SavePlayerNewData record) {
     if (record.owed) record.owed(record);
     return record;
@@ -21,7 +28,9 @@ SavePlayerNewData Settled(SavePlayerNewData record) {
 }  // namespace
 
 std::error_code SavePlayerNewData::Save() {
-    platform::CurrentDevice().preferences().Set(kVersionKey, thisVersion);
+    platform::Preferences& store = platform::CurrentDevice().preferences();
+    store.Set(kVersionKey, thisVersion);
+    store.Set(kSeasonYearKey, pvpSeasonYear);
     SavePlayerNewData settled = Settled(*this);
     saveFailure = SaveFields(settled);
     return saveFailure;
@@ -31,6 +40,7 @@ void SavePlayerNewData::Load() {
     const platform::Preferences& store = platform::CurrentDevice().preferences();
     version = store.Has(kVersionKey) ? store.Get<int>(kVersionKey) : thisVersion;
     LoadFields(*this);
+    pvpSeasonYear = store.Has(kSeasonYearKey) ? store.Get<int>(kSeasonYearKey) : LatestYearOf(pvpSeasonMonth);
     owed = nullptr;
 }
 
@@ -52,6 +62,7 @@ void SavePlayerNewData::BinaryDataSave(MemoryStream& mem) {
 bool SavePlayerNewData::BinaryDataLoad(MemoryStream& mem) {
     SavePlayerNewData loaded = *this;
     if (!ReadSnapshot(mem, loaded)) return false;
+    loaded.pvpSeasonYear = LatestYearOf(loaded.pvpSeasonMonth);
     *this = std::move(loaded);
     engine::Log::Info("클라우드 바이너리 데이터 로드 완료");
     return true;
@@ -72,6 +83,7 @@ bool SavePlayerNewData::OldDataLoad(const SavePlayerData* legacy) {
         for (int i = 0; i < count; ++i) list.Copy(*legacy, *this, i);
         list.DisownEquipmentFrom(*this, count);
     }
+    pvpSeasonYear = LatestYearOf(pvpSeasonMonth);
     engine::Log::Info("플레이어 구 데이터 로드 완료");
     return true;
 }

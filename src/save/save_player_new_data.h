@@ -16,6 +16,10 @@ public:
     /// The format of the data last loaded, and the format that this program writes.
     int version = 0;
     int thisVersion = 3;
+    /// The year of the season of pvpSeasonMonth, which only the preference store keeps. A record without it, as a
+    /// snapshot or one stored before, takes the year that makes its month the latest one not after today. 0 with
+    /// the month before the first season check.
+    int pvpSeasonYear = 0;
     /// Pays what the player has won but not been given yet. A save stores the record as it would be after that, so a
     /// load leaves nothing owed.
     std::function<void(PlayerFields&)> owed;

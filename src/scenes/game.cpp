@@ -60,7 +60,8 @@ void Launch(World& world, const LaunchOptions& options) {
 platform::PreferenceEntries RecordEntries() {
     const SavePlayerNewData fresh;
     PlayerFields record = DataManager::Exists() ? Record() : NewPlayerFields();
-    platform::PreferenceEntries entries{{kVersionKey, DataManager::Exists() ? Record().version : fresh.thisVersion}};
+    platform::PreferenceEntries entries{{kVersionKey, DataManager::Exists() ? Record().version : fresh.thisVersion},
+                                        {kSeasonYearKey, DataManager::Exists() ? Record().pvpSeasonYear : 0}};
     for (const RecordEntry& entry : EntriesOf(record)) {
         std::visit([&](const auto* value) { entries.emplace(entry.key, *value); }, entry.value);
     }

@@ -348,6 +348,63 @@ TEST(Rating, ANewMonthPaysTheSeasonOnceHoweverItsWindowGoes) {
     }
 }
 
+DateTime DayBefore(DateTime day) {
+    if (--day.day > 0) return day;
+    day = day.month == 1 ? DateTime{day.year - 1, 12} : DateTime{day.year, day.month - 1};
+    day.day = day.DaysInMonth();
+    return day;
+}
+
+TEST(Rating, ASeasonEndsOnceAsTheCalendarMovesOnPastItAndNotAsTheClockGoesBack) {
+    struct Case {
+        const char* what;
+        /// 0 for a record kept without it.
+        int storedYear;
+        int storedMonth;
+        DateTime today;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"the same month", 2026, 12, {2026, 12, 20, 12}, false},
+        {"the next month", 2026, 12, {2027, 1, 1, 0, 5}, true},
+        {"a year on", 2026, 12, {2027, 12, 10, 12}, true},
+        {"ten years on", 2026, 12, {2036, 12, 10, 12}, true},
+        {"a day back", 2026, 12, {2026, 11, 30, 12}, false},
+        {"a month back", 2026, 12, {2026, 11, 15, 12}, false},
+        {"a time zone back across the 1st", 2027, 1, {2026, 12, 31, 23, 55}, false},
+        {"no year, in its month", 0, 12, {2026, 12, 20, 12}, false},
+        {"no year, a month on", 0, 12, {2027, 1, 5, 12}, true},
+        {"no year, its month a year on", 0, 12, {2027, 12, 5, 12}, false},
+    };
+    constexpr int kPlatinum = 1200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::PreferenceEntries record{
+            {"pvpRating", kPlatinum}, {"pvpSeasonSitIn", true}, {"pvpSeasonMonth", c.storedMonth}};
+        if (c.storedYear != 0) record.insert({"pvpSeasonYear", c.storedYear});
+        Game game = Veteran({.set = record, .date = c.today});
+        game.Wait(0.5);
+        const bool ended = game.Shows("2,500 Derad is yours!");
+        EXPECT_EQ(ended, c.ends);
+        if (ended) game.Press("Hide");
+        const bool movesOn = c.ends || c.storedYear == 0;
+        EXPECT_EQ(std::pair(game.Record().pvpSeasonYear, game.Record().pvpSeasonMonth),
+                  movesOn ? std::pair(c.today.year, c.today.month) : std::pair(c.storedYear, c.storedMonth));
+
+        // A duel in the season held now, then the clock goes back a day and returns.
+        game.Record().pvpSeasonSitIn = true;
+        game.Record().pvpRating = kPlatinum;
+        for (const DateTime day : {DayBefore(c.today), c.today}) {
+            game.SetDate(day);
+            game.Restart();
+            game.Wait(0.5);
+            EXPECT_FALSE(game.Shows("is yours!")) << day.year << "-" << day.month << "-" << day.day;
+        }
+        EXPECT_EQ(game.Record().pvpRating, kPlatinum);
+        EXPECT_NEAR(game.Record().derad, c.ends ? 2500 : 0, 100) << "but for what the dummy drops";
+    }
+}
+
 TEST(Rating, TheSeasonOfADuelEndsWhenTheYearTurnsDuringPlay) {
     constexpr double kCheckSeconds = 61;
     Game game = Reborn({.set = {{"level", 120}}, .date = DateTime{2024, 12, 31, 23}});

@@ -183,6 +183,32 @@ TEST_F(CloudPayload, ALegacyRecordOfEitherLengthIsImported) {
     }
 }
 
+// Only the preference store keeps the year of the season. A payload, and a record stored before it was kept, take
+// the year that makes their month the latest one not after today, which stands in March 2024 here.
+TEST_F(CloudPayload, AndRecordsStoredWithoutTheYearOfTheSeasonTakeTheLatestOfItsMonthNotAfterToday) {
+    const std::pair<int, int> monthsAndYears[] = {{2, 2024}, {3, 2024}, {4, 2023}, {12, 2023}, {0, 0}};
+    for (const auto& [month, year] : monthsAndYears) {
+        SCOPED_TRACE(month);
+        SavePlayerNewData saved = Loaded();
+        saved.pvpSeasonMonth = month;
+        saved.pvpSeasonYear = 2031;
+        SavePlayerData legacy = ScrambledLegacy();
+        legacy.pvpSeasonMonth = month;
+        Store().Set("pvpSeasonMonth", month);
+
+        SavePlayerNewData fromSnapshot = saved;
+        ASSERT_TRUE(ReadCloudPayload(WriteCloudPayload(saved), fromSnapshot));
+        SavePlayerNewData fromLegacy = saved;
+        ASSERT_TRUE(ReadCloudPayload(WriteLegacyPayload(legacy), fromLegacy));
+        EXPECT_EQ(std::tuple(fromSnapshot.pvpSeasonYear, fromLegacy.pvpSeasonYear, Loaded().pvpSeasonYear),
+                  std::tuple(year, year, year));
+    }
+    SavePlayerNewData saved = Loaded();
+    saved.pvpSeasonYear = 2031;
+    ASSERT_FALSE(saved.Save());
+    EXPECT_EQ(Loaded().pvpSeasonYear, 2031);
+}
+
 TEST_F(CloudPayload, AMalformedLegacyRecordIsRefusedWhole) {
     SavePlayerData legacy = ScrambledLegacy();
     ExpectRefused(WriteLegacyPayload(legacy, kLegacyPayloadSize + 1));

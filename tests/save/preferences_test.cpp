@@ -13,7 +13,7 @@ TEST_F(StoredRecord, ANewPlayerHasOnlyANameALevelAndTheFirstOfEverything) {
     Loaded().Save();
 
     platform::PreferenceEntries notZero = Store().Entries();
-    EXPECT_EQ(notZero.size(), 625);
+    EXPECT_EQ(notZero.size(), 626);
     std::erase_if(notZero, [](const auto& entry) {
         return std::visit([]<class T>(const T& value) { return value == T{}; }, entry.second);
     });

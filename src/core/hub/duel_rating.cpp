@@ -25,11 +25,36 @@ int Extend(int& streak) {
     return points;
 }
 
+/// A month of one year. Seasons follow one another in the order of the calendar.
+struct Season {
+    int year = 0;
+    int month = 0;
+
+    auto operator<=>(const Season&) const = default;
+};
+
+Season SeasonNow() {
+    const DateTime now = Calendar::Now();
+    return {now.year, now.month};
+}
+
+/// The one the record has seen last.
+Season StoredSeason(const SavePlayerNewData& record) {
+    return {record.pvpSeasonYear, record.pvpSeasonMonth};
+}
+
+void Store(SavePlayerNewData& record, Season season) {
+    record.pvpSeasonYear = season.year;
+    record.pvpSeasonMonth = season.month;
+}
+
 void CheckSeason(DataManager& hub) {
-    PlayerFields& record = hub.savePlayerData;
-    const int month = Calendar::Now().month;
-    if (month == record.pvpSeasonMonth || !record.pvpSeasonSitIn) {
-        record.pvpSeasonMonth = month;
+    SavePlayerNewData& record = hub.savePlayerData;
+    const Season today = SeasonNow();
+    // A season ends once, as the calendar moves on past it. A clock put back, or a time zone further west, ends none.
+    if (today <= StoredSeason(record)) return;
+    if (!record.pvpSeasonSitIn) {
+        Store(record, today);
     } else if (hub.billBoardManager && hub.billBoardManager->SessaonReward) {
         // The month is stored with the payment, so the reward stays due if the game ends before that.
         hub.billBoardManager->SessaonReward->Show();
@@ -76,7 +101,7 @@ void DataManager::EndOfSeasonPvp() {
 void DataManager::EndOfSeasonPvpReWard() {
     const DuelTier& tier = TierOf(GetPvpRating());
     AddGoldAndDerad(tier.rewardKind, tier.reward);
-    savePlayerData.pvpSeasonMonth = Calendar::Now().month;
+    Store(savePlayerData, std::max(StoredSeason(savePlayerData), SeasonNow()));
     savePlayerData.pvpSeasonSitIn = false;
     savePlayerData.pvpRating = 0;
     savePlayerData.pvpWinningStreak = 0;
