@@ -71,6 +71,7 @@ void Play(const Flags& flags, const std::shared_ptr<platform::Window>& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LetFailedWritesFail();
     CLI::App command("Strawbane, an idle role-playing game.", kFolderName);
     std::shared_ptr<platform::Window> window;
     try {

@@ -14,8 +14,8 @@ namespace platform {
 
 Application::Application(const Device::Setup& setup, std::unique_ptr<engine::Oracle> oracle)
     : mDevice(setup), mWorld({setup.assetFolder, setup.host->Size(), std::move(oracle), LoadFonts(setup.assetFolder)}) {
-    // Writing past a limit on the size of files then fails as on a full disk, and does not end the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Also for a program that plays without having called it first.
+    LetFailedWritesFail();
 }
 
 void Application::Step(engine::FrameInput input) {
@@ -35,6 +35,12 @@ void Application::Quit() {
     mWorld.RequestQuit();
     mWorld.Quit();
     mDevice.preferences().Flush();
+}
+
+void LetFailedWritesFail() {
+    // Otherwise the process ends at once, with the play since the last save, and nothing is said.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 engine::DateTime LocalTime() {

@@ -30,6 +30,11 @@ private:
     bool mSuspended = false;
 };
 
+/// From here on a write past the limit on the size of files, or to a pipe or socket whose reader has gone, fails where
+/// it is made, as one to a full disk does, and the process goes on: the log or the sound then simply stops reaching its
+/// reader. A program calls this first, before it writes anything.
+void LetFailedWritesFail();
+
 /// The machine's calendar and clock, in local time.
 engine::DateTime LocalTime();
 

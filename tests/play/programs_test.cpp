@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
+#include <array>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,14 +32,29 @@ protected:
 
     Result Run(const std::string& command, const std::string& input = "") {
         Write("in", input);
-        const std::string line = fmt::format(
-            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && export XDG_DATA_HOME=$PWD && "
-            "PATH='{}/..':$PATH && {} <in >out 2>err",
-            folder.Path(), platform::FindAssetFolder("strawbane"), command);
-        const int status = std::system(line.c_str());
-        Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, Lines("err")};
-        for (const std::string& answer : Lines("out")) result.answers.push_back(json::parse(answer));
-        return result;
+        return Outcome(std::system(Line(command + " 2>err").c_str()));
+    }
+
+    /// The same, with standard error a pipe whose reader has gone before the command starts.
+    Result RunWithErrorsUnread(const std::string& command, const std::string& input = "") {
+        Write("in", input);
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        close(ends[0]);
+        posix_spawn_file_actions_t actions{};
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        std::string name = "sh";
+        std::string option = "-c";
+        std::string line = Line(command);
+        const std::array<char*, 4> arguments{name.data(), option.data(), line.data(), nullptr};
+        pid_t shell = 0;
+        const int refusal = posix_spawn(&shell, "/bin/sh", &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        int status = -1;
+        if (refusal != 0 || waitpid(shell, &status, 0) != shell) return {};
+        return Outcome(status);
     }
 
     void Write(const std::string& name, const std::string& text) {
@@ -45,6 +64,19 @@ protected:
     platform::TemporaryFolder folder;
 
 private:
+    std::string Line(const std::string& command) const {
+        return fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && export XDG_DATA_HOME=$PWD && "
+            "PATH='{}/..':$PATH && {} <in >out",
+            folder.Path(), platform::FindAssetFolder("strawbane"), command);
+    }
+
+    Result Outcome(int status) const {
+        Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, Lines("err")};
+        for (const std::string& answer : Lines("out")) result.answers.push_back(json::parse(answer));
+        return result;
+    }
+
     std::vector<std::string> Lines(const std::string& name) const {
         std::istringstream text(platform::ReadFile(folder.PathOf(name)).value_or(""));
         std::vector<std::string> lines;
@@ -107,6 +139,16 @@ TEST_F(Programs, PlayOnWhenThePreferencesCannotBeWritten) {
     EXPECT_EQ(cramped.status, 0);
     EXPECT_THAT(cramped.errors, Contains(StartsWith("error: The preferences cannot be written")));
     EXPECT_EQ(Run("playtest --data-dir data", "state\n").answers.at(0)["record"]["gold"], 7);
+}
+
+TEST_F(Programs, PlayOnSaveAndQuitWhenNobodyReadsTheLog) {
+    const Result played = RunWithErrorsUnread("playtest --data-dir data --set introView=1 --set tutorialView=1",
+                                              "wait 6\nattack 30 10\nstate\nquit\n");
+    EXPECT_EQ(played.status, 0);
+    ASSERT_EQ(played.answers.size(), 4);
+    const json gold = played.answers[2]["record"]["gold"];
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(Run("playtest --data-dir data", "state\n").answers.at(0)["record"]["gold"], gold);
 }
 
 TEST_F(Programs, TheDriverSetsEntriesWithTheirOwnTypesAndTheyOutliveIt) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game on the current display, earns gold with the mouse, and opens it again to find the gold still there.
-# The two runs are ended with the two signals.
+# The runs are ended with the two signals; in the last, the log and the sound go to a pipe whose reader has gone.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -23,9 +23,15 @@ playtest() {
 # A player who is past the story and the tutorial, and whose every tap pays 500 gold.
 playtest quit --set introView=1 --set tutorialView=1 --set addCoin=10 >/dev/null
 least=500
+printf '[general]\ndrivers = wave\n[wave]\nfile = /dev/stdout\n' >"$data/sound-to-stdout.conf"
 
-for signal in TERM INT; do
-    "$game" --data-dir "$data/player" 2>"$data/log" &
+for run in TERM INT PIPE; do
+    signal=${run/PIPE/TERM}
+    if [[ $run == PIPE ]]; then
+        ALSOFT_CONF="$data/sound-to-stdout.conf" "$game" --data-dir "$data/player" > >(head -c 1 >/dev/null) 2>&1 &
+    else
+        "$game" --data-dir "$data/player" 2>"$data/log" &
+    fi
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strawbane$') || fail "it did not open"
 
@@ -43,4 +49,4 @@ for signal in TERM INT; do
     least=$gold
     ! grep -q '^error:' "$data/log" || fail "it logged errors"
 done
-echo "The real window opened, earned $gold gold, quit and kept it."
+echo "The real window opened, earned $gold gold, quit and kept it, also with nobody reading its log or its sound."

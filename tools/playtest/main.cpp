@@ -62,6 +62,7 @@ void Play(const playtest::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LetFailedWritesFail();
     CLI::App command(
         "Plays Strawbane without a window. Reads one command a line, and answers each with a line of JSON:\n"
         "  frames N | wait SECONDS | tap X Y | attack COUNT PER_SECOND [FINGERS] | press NAME [INDEX]\n"
