@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "core/gpgs_ids.h"
@@ -238,11 +242,9 @@ TEST(CloudSave, DraftsThatAKillLeftAreClearedAwayWhenTheSavedGamesAreNextListedO
     const auto put = [&](const std::string& file) {
         ASSERT_FALSE(platform::WriteFileSafely(fmt::format("{}/{}", folder, file), "left over"));
     };
-    // Whatever is not a draft's folder was put there by someone else, or keeps a slot that was half replaced.
+    // Whatever is not a draft's folder was put there by someone else.
     put(".thumbnails/cover.png");
     put("notes/payload.draft");
-    put(".SaveGame_2.draft-old/payload");
-    put(".SaveGame_2.draft/payload");
     put(".just-a-file.draft");
     put("..draft/payload");
     // The automatic save's own slot changes with each save.
@@ -269,6 +271,88 @@ TEST(CloudSave, DraftsThatAKillLeftAreClearedAwayWhenTheSavedGamesAreNextListedO
     }
     EXPECT_THAT(SlotNames(game), testing::SizeIs(2));
     EXPECT_TRUE(std::filesystem::exists(SlotFile(game, "AutoSave", "cover.png")));
+}
+
+/// Saves into the first slot in a process of its own, where the file system cannot swap two folders at once, and kills
+/// it at that step of replacing the slot, as the player or the system may kill the game at any moment.
+void SaveKilledAt(Game& game, platform::ReplaceStep step) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Whatever happens, the copy of the test goes no further than the save.
+        try {
+            platform::FileFaults faults;
+            faults.RefuseSwap();
+            faults.KillAt(step);
+            Choose(game, kSave, "SavedGames.Pick");
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed";
+}
+
+std::vector<std::string> Paths(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> paths;
+    for (const auto& file : files) paths.push_back(file.first);
+    return paths;
+}
+
+/// Whether every file of one set of saved games differs from its namesake in another, as no file of a save is the same.
+bool NoneAlike(const std::map<std::string, std::string>& files, const std::map<std::string, std::string>& others) {
+    return std::none_of(files.begin(), files.end(), [&](const auto& file) {
+        return file.second != "a folder" && others.contains(file.first) && others.at(file.first) == file.second;
+    });
+}
+
+TEST(CloudSave, ASaveKilledWhileItsSlotIsReplacedInTwoStepsLeavesTheSlotWholeAndTheNextSaveWrites) {
+    constexpr std::int64_t kOldGold = 5000;
+    constexpr std::int64_t kNewGold = 7777;
+    const struct {
+        const char* step;
+        platform::ReplaceStep at;
+        bool keepsOld;
+    } cases[] = {{"the old slot set aside", platform::ReplaceStep::SetAside, true},
+                 {"the new one in its place", platform::ReplaceStep::Placed, false},
+                 {"the old one half removed", platform::ReplaceStep::Removing, false}};
+    for (const auto& kill : cases) {
+        SCOPED_TRACE(kill.step);
+        Game game = InSettings({{"gold", kOldGold}});
+        Choose(game, kSave, "SavedGames.New");
+        const std::string slot = SlotNames(game).at(0);
+        const auto old = SavedGameFiles(game);
+        Record().gold = kNewGold;
+        SaveKilledAt(game, kill.at);
+
+        game.KillAndRestart();
+        game.Press("Show(Option)");
+        game.Press(kLoad);
+        const auto kept = SavedGameFiles(game);
+        EXPECT_THAT(Paths(kept), ElementsAre(slot, slot + "/cover.png", slot + "/details.json", slot + "/payload"));
+        EXPECT_TRUE(kill.keepsOld ? kept == old : NoneAlike(kept, old));
+        if (!game.HasButton("SavedGames.Pick")) continue;
+        game.Press("SavedGames.Pick");
+        game.Frames(1);
+        game.WaitForScene(SceneName::Main);
+        EXPECT_EQ(Record().gold, kill.keepsOld ? kOldGold : kNewGold);
+
+        Record().gold = 9999;
+        game.Press("Show(Option)");
+        {
+            platform::FileFaults faults;
+            faults.RefuseSwap();
+            Choose(game, kSave, "SavedGames.Pick");
+        }
+        EXPECT_TRUE(game.Shows(Word(TextId::CloudSaved)));
+        const auto overwritten = SavedGameFiles(game);
+        EXPECT_EQ(Paths(overwritten), Paths(kept));
+        EXPECT_TRUE(NoneAlike(overwritten, kept));
+        Choose(game, kLoad, "SavedGames.Pick");
+        game.WaitForScene(SceneName::Main);
+        EXPECT_EQ(Record().gold, 9999);
+    }
 }
 
 TEST(CloudSave, SavedGamesThatCannotBeReadAreSaidSoAndNoSlotIsShownEmpty) {

@@ -1,5 +1,7 @@
 #include "platform/files/file_faults.h"
 
+#include <csignal>
+
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
@@ -43,6 +45,17 @@ std::size_t FileFaults::Room(std::size_t wanted) const {
 
 void FileFaults::Spend(std::size_t bytes) {
     if (mSpaceLeft) *mSpaceLeft -= std::min(bytes, *mSpaceLeft);
+}
+
+void FileFaults::Reached(ReplaceStep step, const std::string& old) const {
+    if (mKillAt != step) return;
+    if (step == ReplaceStep::Removing) {
+        // A removal takes the entries in the order that the folder lists them: the kill comes after the first.
+        std::error_code error;
+        const std::filesystem::directory_iterator first(old, error);
+        if (!error && first != std::filesystem::directory_iterator()) std::filesystem::remove(first->path(), error);
+    }
+    std::raise(SIGKILL);
 }
 
 }  // namespace platform

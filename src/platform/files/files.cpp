@@ -70,17 +70,35 @@ void SyncFolder(const std::filesystem::path& path) {
     if (folder) fsync(folder.Number());
 }
 
+/// Swaps two names at once, where the file system can.
+int Swap(const std::string& from, const std::string& to) {
+    const FileFaults* faults = FileFaults::Current();
+    if (faults && faults->RefusesSwap()) {
+        errno = EINVAL;
+        return -1;
+    }
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+}
+
+/// Where a test cuts a replace short, as a kill would.
+void Reach(ReplaceStep step, const std::string& old) {
+    if (const FileFaults* faults = FileFaults::Current()) faults->Reached(step, old);
+}
+
 /// For a file system that cannot swap two names at once: the old folder is kept aside until the new one is in place,
 /// and put back if that fails.
 std::error_code ReplaceInTwoSteps(const std::string& from, const std::string& to) {
     const std::string old = from + "-old";
     const bool hadOld = std::rename(to.c_str(), old.c_str()) == 0;
     if (!hadOld && errno != ENOENT) return LastError();
+    Reach(ReplaceStep::SetAside, old);
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         const std::error_code error = LastError();
         if (hadOld) std::rename(old.c_str(), to.c_str());
         return error;
     }
+    Reach(ReplaceStep::Placed, old);
+    Reach(ReplaceStep::Removing, old);
     std::error_code ignored;
     std::filesystem::remove_all(old, ignored);
     return {};
@@ -150,7 +168,7 @@ std::error_code RenameFile(const std::string& from, const std::string& to) {
 std::error_code ReplaceFolder(const std::string& from, const std::string& to) {
     if (IsDenied(from) || IsDenied(to)) return Denial();
     std::error_code error;
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    if (Swap(from, to) == 0) {
         // The old contents go by the new folder's first name now.
         std::filesystem::remove_all(from, error);
     } else if (const int refusal = errno; refusal == ENOENT && !FileExists(to)) {

@@ -28,7 +28,8 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code& er
 [[nodiscard]] std::error_code RenameFile(const std::string& from, const std::string& to);
 /// Puts a folder in the place of another, which it replaces whole, and deletes the old one; there need be none. Where
 /// the file system can swap two names at once, at no moment does the place hold a mixture of the two, or nothing;
-/// elsewhere the old folder is kept aside until the new one is in place, and put back if that fails.
+/// elsewhere the old folder is kept aside, as `from` with "-old" added, until the new one is in place, and put back if
+/// that fails. A kill in the middle can leave it there, beside the new folder in either place; the caller mends that.
 [[nodiscard]] std::error_code ReplaceFolder(const std::string& from, const std::string& to);
 /// The names in a folder. Nothing, and why, if it cannot be read: std::errc::no_such_file_or_directory for a folder
 /// that is missing.

@@ -17,26 +17,51 @@ constexpr std::string_view kPayload = "payload";
 constexpr std::string_view kCover = "cover.png";
 constexpr std::string_view kDetails = "details.json";
 
+constexpr std::string_view kDraft = ".draft";
+/// Added to a draft's name by the file layer for the old slot, which it keeps aside there while the draft takes the
+/// slot's place on a file system that cannot swap the two at once.
+constexpr std::string_view kKeptAside = "-old";
+
 /// A save is written whole under this name beside its slot, which it then replaces. A dot keeps it out of the list.
 std::string DraftOf(std::string_view name) {
-    return fmt::format(".{}.draft", name);
+    return fmt::format(".{}{}", name, kDraft);
 }
 
-/// Only a draft's own name: what is kept aside while a slot is replaced ends otherwise, and is no draft.
-bool IsDraft(std::string_view name) {
-    constexpr std::string_view kSuffix = ".draft";
-    return name.size() > 1 + kSuffix.size() && name.front() == '.' && name.ends_with(kSuffix) &&
-           IsPlainFileName(name.substr(1, name.size() - 1 - kSuffix.size()));
+std::string KeptAsideBeside(std::string_view draft) {
+    return fmt::format("{}{}", draft, kKeptAside);
+}
+
+/// The slot whose draft this is. Only a draft's own name: what is kept aside while a slot is replaced ends otherwise,
+/// and is no draft.
+std::optional<std::string_view> SlotOfDraft(std::string_view name) {
+    if (name.size() <= 1 + kDraft.size() || name.front() != '.' || !name.ends_with(kDraft)) return std::nullopt;
+    const std::string_view slot = name.substr(1, name.size() - 1 - kDraft.size());
+    return IsPlainFileName(slot) ? std::optional(slot) : std::nullopt;
+}
+
+/// The slot that was kept aside under this name.
+std::optional<std::string_view> SlotKeptAsideAs(std::string_view name) {
+    if (!name.ends_with(kKeptAside)) return std::nullopt;
+    return SlotOfDraft(name.substr(0, name.size() - kKeptAside.size()));
 }
 
 }  // namespace
 
 std::vector<SavedGameFolder::Listing> SavedGameFolder::List(std::error_code& error) const {
     std::vector<Listing> slots;
-    const std::vector<std::string> names = ListFolder(mPath, error);
+    std::vector<std::string> names = ListFolder(mPath, error);
     if (error == std::errc::no_such_file_or_directory) error.clear();
+    // Before the drafts are cleared, as a slot that is put back leaves its draft with nothing beside it.
+    bool mended = false;
     for (const std::string& name : names) {
-        if (IsDraft(name)) {
+        if (const std::optional<std::string_view> slot = SlotKeptAsideAs(name)) {
+            MendReplace(std::string(*slot));
+            mended = true;
+        }
+    }
+    if (mended) names = ListFolder(mPath, error);
+    for (const std::string& name : names) {
+        if (SlotOfDraft(name)) {
             ClearDraft(name);
         } else if (Has(name)) {
             slots.push_back(Describe(name));
@@ -104,12 +129,27 @@ void SavedGameFolder::Delete(const std::string& name) {
     if (error) engine::Log::Warn("The saved game \"{}\" cannot be deleted: {}", name, error.message());
 }
 
+void SavedGameFolder::MendReplace(const std::string& name) const {
+    // What is not a folder was not made here, nor is what a link leads to.
+    const std::string old = PathOf(KeptAsideBeside(DraftOf(name)));
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(old, error))) return;
+    if (std::filesystem::exists(std::filesystem::symlink_status(PathOf(name), error))) {
+        // The new one took the slot's place, and the old one was then being removed.
+        std::filesystem::remove_all(old, error);
+    } else {
+        // The draft had yet to take its place: a save cut short leaves the slot as it was.
+        error = RenameFile(old, PathOf(name));
+    }
+    if (error) engine::Log::Warn("The saved game \"{}\" cannot be mended: {}", name, error.message());
+}
+
 void SavedGameFolder::ClearDraft(const std::string& draft) const {
-    // What is not a folder was not made here, nor is what a link leads to. A draft with the old slot kept aside beside
-    // it was cut short in the middle of replacing that slot, and both are kept as they are.
+    // What is not a folder was not made here, nor is what a link leads to. A draft beside an old slot that could not be
+    // put back may be the only whole copy of the new save, and is kept.
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(PathOf(draft), error))) return;
-    if (FileExists(PathOf(draft + "-old"))) return;
+    if (FileExists(PathOf(KeptAsideBeside(draft)))) return;
     std::filesystem::remove_all(PathOf(draft), error);
     if (error) engine::Log::Warn("The draft \"{}\" of a saved game cannot be cleared away: {}", draft, error.message());
 }

@@ -19,7 +19,9 @@ public:
     const std::string& Path() const { return mPath; }
 
     /// The latest save first. Nothing, and why, if the folder cannot be read; a folder that is missing holds no saved
-    /// games. Drafts that an earlier run left behind are cleared away on the way.
+    /// games. What a save that was killed left behind is mended on the way: a slot caught half replaced gets its old
+    /// contents back if the new ones had not yet taken its place, what is left of the old ones is cleared away if they
+    /// had, and drafts are cleared away.
     std::vector<Listing> List(std::error_code& error) const;
     /// The same, for one who need not know why it may be empty.
     std::vector<Listing> List() const;
@@ -40,6 +42,8 @@ private:
     std::string PathOf(const std::string& name, std::string_view file = {}) const;
     std::optional<std::string> Read(const std::string& name, std::string_view file) const;
     Listing Describe(const std::string& name) const;
+    /// Makes whole a slot whose replace by its draft was cut short, where its old folder was kept aside.
+    void MendReplace(const std::string& name) const;
     /// Removes a draft left by an earlier run, if it is a folder.
     void ClearDraft(const std::string& draft) const;
 
