@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "core/hub/data_manager.h"
 #include "core/hub/duel_tiers.h"
@@ -30,7 +31,7 @@ struct Season {
     int year = 0;
     int month = 0;
 
-    auto operator<=>(const Season&) const = default;
+    bool operator<(const Season& other) const { return std::tie(year, month) < std::tie(other.year, other.month); }
 };
 
 Season SeasonNow() {
@@ -52,7 +53,7 @@ void CheckSeason(DataManager& hub) {
     SavePlayerNewData& record = hub.savePlayerData;
     const Season today = SeasonNow();
     // A season ends once, as the calendar moves on past it. A clock put back, or a time zone further west, ends none.
-    if (today <= StoredSeason(record)) return;
+    if (!(StoredSeason(record) < today)) return;
     if (!record.pvpSeasonSitIn) {
         Store(record, today);
     } else if (hub.billBoardManager && hub.billBoardManager->SessaonReward) {
