@@ -1,17 +1,24 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "battle/bullets/bullet.h"
 #include "battle/heroes/party_hero.h"
 #include "battle/player/player.h"
 #include "battle/player/player_ai.h"
+#include "engine/draw/draw_list.h"
 #include "engine/text/fonts.h"
+#include "engine/text/text_layout.h"
 #include "modes/duel/play_battle.h"
 #include "modes/rating/pvp_rating_guage.h"
 #include "modes/rating/pvp_symbol_select.h"
 #include "modes/rating/season.h"
 #include "platform/device.h"
+#include "platform/files/files.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/text/load_fonts.h"
+#include "save/cloud_payload.h"
+#include "save/legacy_payload.h"
 #include "support/adverts.h"
 #include "support/gated_modes.h"
 
@@ -107,6 +114,79 @@ TEST(DuelEntry, TheWidestNamesUpToTheLimitKeepClearOfThePencil) {
         game.Press("Keyboard.Confirm");
         game.Frames(1);
         EXPECT_THAT(game.Problems(), IsEmpty());
+    }
+}
+
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+enum class NameSource { Store, SavedGame, LegacySavedGame };
+constexpr std::array kNameSources = {NameSource::Store, NameSource::SavedGame, NameSource::LegacySavedGame};
+constexpr std::array kNameSourceNames = {"the preferences", "a saved game", "a legacy saved game"};
+
+/// A player whose name has come back from one of the places that keep it, and who is back on the main stage.
+Game WithNameFrom(NameSource source, const std::string& name) {
+    if (source == NameSource::Store) return Reborn({.set = {{"playerName", name}}});
+    Game game = Reborn();
+    std::string payload;
+    if (source == NameSource::SavedGame) {
+        SavePlayerNewData saved = Record();
+        saved.playerName = name;
+        payload = WriteCloudPayload(saved);
+    } else {
+        Record().Save();
+        SavePlayerData legacy;
+        legacy.Load();
+        legacy.playerName = name;
+        payload = WriteLegacyPayload(legacy);
+    }
+    EXPECT_FALSE(platform::WriteFileSafely(game.device().DataFolder() + "/saved-games/Brought/payload", payload));
+    game.Press("Show(Option)");
+    game.Press("Option.ButtonDown(4)");
+    game.Press("SavedGames.Pick");
+    game.Frames(1);
+    game.WaitForScene(SceneName::Main);
+    return game;
+}
+
+TEST(DuelEntry, ANameBroughtBackOverTheLimitIsHeldToItByWholeLettersAndShapedInShortPieces) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string held;
+    };
+    const std::vector<Case> cases = {
+        {"Latin with marks", Repeated("n\u0303\u0301", 100), Repeated("n\u0303\u0301", 21)},
+        {"Arabic with marks", Repeated("\u0628\u0651\u0650", 100), Repeated("\u0628\u0651\u0650", 21)},
+        {"plain letters", Repeated("Fenn", 300), Repeated("Fenn", 16)},
+        // A letter that carries its marks past the limit alone is left out whole.
+        {"a Latin letter with 10,000 accents", "Zoe" + Repeated("\u0301", 10'000), "Zo"},
+        {"an Arabic letter with 10,000 marks", "محمد" + Repeated("\u064e", 10'000), "محم"},
+        // One within the limit is kept to the byte, even where those are not all UTF-8.
+        {"a name within the limit", Repeated("Fenn\xff", 12), Repeated("Fenn\xff", 12)},
+    };
+    for (const Case& example : cases) {
+        for (const NameSource source : kNameSources) {
+            SCOPED_TRACE(
+                fmt::format("{} from {}", example.what, kNameSourceNames.at(static_cast<std::size_t>(source))));
+            Game game = WithNameFrom(source, example.name);
+            EXPECT_EQ(Record().playerName, example.held);
+            EnterDuel(game);
+            const Text& plate = *Hub().player->GetHeroScript().playerName;
+            EXPECT_EQ(plate.Get(), example.held);
+
+            // Drawn, from pieces that the shaper takes in a moment.
+            DrawList list;
+            game.world().Draw(list);
+            const TextLayout layout = LayOutText(*game.world().fonts(), plate.Get(), plate.style, std::nullopt);
+            for (const TextLayout::Glyph& glyph : layout.glyphs) {
+                EXPECT_LE(glyph.cluster.size(), platform::kLongestShaped);
+            }
+            EXPECT_THAT(game.Problems(), IsEmpty());
+        }
     }
 }
 

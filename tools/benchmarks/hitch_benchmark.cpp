@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/hub/data_manager.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/drawing/sdl_renderer.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/preferences/preferences.h"
+#include "platform/text/load_fonts.h"
 #include "scenes/game.h"
 #include "support/busiest_stage.h"
 #include "support/processor_time.h"
@@ -95,6 +98,49 @@ BENCHMARK_CAPTURE(SceneChange, ToDuel, SceneName::Main, SceneName::Duel)->Iterat
 BENCHMARK_CAPTURE(SceneChange, ToTower, SceneName::Main, SceneName::Tower)->Iterations(kRounds);
 BENCHMARK_CAPTURE(SceneChange, ToDungeon, SceneName::Main, SceneName::Dungeon)->Iterations(kRounds);
 BENCHMARK_CAPTURE(SceneChange, ToMainStage, SceneName::Tower, SceneName::Main)->Iterations(kRounds);
+
+/// One letter that carries a run of marks, as a name pasted into another program and brought back in a saved game may.
+std::string Marked(char32_t letter, char32_t mark, int marks = 40'000) {
+    std::string text;
+    engine::AppendCodePoint(text, letter);
+    for (int i = 0; i < marks; ++i) engine::AppendCodePoint(text, mark);
+    return text;
+}
+
+/// The duel's first frames, with the player's name on its plate. A name that the record brings back from far beyond
+/// the name field's limit should cost no more than one within it.
+void DuelWithName(benchmark::State& state, const std::string& name) {
+    const auto approach = [&name](BusiestStage&) { Record().playerName = name; };
+    Measure(state, approach, [](BusiestStage& game) {
+        game.ChangeScene(SceneName::Duel);
+        game.Frames(2);
+    });
+}
+BENCHMARK_CAPTURE(DuelWithName, Plain, std::string("Hayseed"))->Iterations(kRounds);
+BENCHMARK_CAPTURE(DuelWithName, LatinWithMarks, Marked(U'e', 0x0301))->Iterations(kRounds);
+BENCHMARK_CAPTURE(DuelWithName, ArabicWithMarks, Marked(0x0628, 0x064e))->Iterations(kRounds);
+BENCHMARK_CAPTURE(DuelWithName, HebrewWithMarks, Marked(0x05e9, 0x05b8))->Iterations(kRounds);
+
+/// Any text met for the first time, by faces that have shaped nothing yet. A run of marks on one letter is shaped in
+/// pieces of a bounded length, so that it costs in proportion to its length.
+void FirstLayOutOfMarks(benchmark::State& state, const std::string& text, bool wraps) {
+    // About as large as a window's paragraph.
+    constexpr engine::Vec2 kParagraph{560, 300};
+    const engine::TextStyle style{.wraps = wraps};
+    const std::optional<engine::Box> box = wraps ? std::optional(engine::Box{{0, 0}, kParagraph}) : std::nullopt;
+    state.counters["work_ms"] = {0, benchmark::Counter::kAvgIterations};
+    while (state.KeepRunning()) {
+        const std::shared_ptr<engine::Fonts> fonts = platform::LoadFonts(STRAWBANE_ASSETS);
+        state.counters["work_ms"].value += Milliseconds([&] { engine::LayOutText(*fonts, text, style, box); });
+    }
+}
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, Latin, Marked(U'e', 0x0301), false)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, Arabic, Marked(0x0628, 0x064e), false)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, Hebrew, Marked(0x05e9, 0x05b8), false)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, Thai, Marked(0x0e17, 0x0e48), false)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, Emoji, Marked(0x1f600, 0xfe0f), false)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, LatinWrapped, Marked(U'e', 0x0301), true)->Iterations(kRounds);
+BENCHMARK_CAPTURE(FirstLayOutOfMarks, ArabicWrapped, Marked(0x0628, 0x064e), true)->Iterations(kRounds);
 
 /// The half second in which a window pops in.
 void FirstOpening(benchmark::State& state, const std::string& opener) {

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <type_traits>
 
 #include "core/ids.h"
 #include "core/kinds.h"
 #include "engine/base/log.h"
+#include "engine/text/utf8.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/text/plain_text.h"
 #include "save/record_layout.h"
 
 namespace game {
@@ -87,12 +91,28 @@ public:
     }
 
     bool operator()(bool value) const { return value; }
-    std::string operator()(const std::string& value) const { return value; }
+    /// The name, which was typed into the name field and is held to what the field takes, however it came back. One
+    /// within the limit stays exactly as it is.
+    std::string operator()(const std::string& value) const {
+        constexpr int kLimit = platform::Keyboard::kLongestText;
+        if (engine::CodePointsIn(value) <= kLimit) return value;
+        return platform::LettersThatFit({}, value, kLimit);
+    }
 
 private:
     const PlayerFields& mRecord;
     std::map<const int*, Range> mRanges;
 };
+
+/// As the log says what a value was: a text by its length, since the longest are far too long to be read there.
+template <class T>
+std::string Shown(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return fmt::format("{} code points long", engine::CodePointsIn(value));
+    } else {
+        return fmt::format("{}", value);
+    }
+}
 
 }  // namespace
 
@@ -102,7 +122,7 @@ void RepairRecord(PlayerFields& record) {
         const auto repair = [&](auto* value) {
             const auto usable = nearest(*value);
             if (usable == *value) return;
-            engine::Log::Warn("The record's {} cannot be {}, and is now {}", entry.key, *value, usable);
+            engine::Log::Warn("The record's {} cannot be {}, and is now {}", entry.key, Shown(*value), usable);
             *value = usable;
         };
         std::visit(repair, entry.value);

@@ -1,8 +1,5 @@
 #include "platform/keyboard/keyboard.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
-
 #include <memory>
 
 #include "engine/text/utf8.h"
@@ -14,27 +11,6 @@ namespace {
 
 bool StartsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
-}
-
-/// As much of `added` as may follow `kept` in `room` characters, ending between letters as the reader sees them: a
-/// flag, an emoji built with joiners, a letter with its accents or a Thai or Korean cluster is taken whole or not at
-/// all.
-icu::UnicodeString Fitting(std::string_view kept, std::string_view added, int room) {
-    icu::UnicodeString whole = icu::UnicodeString::fromUTF8(kept);
-    const int start = whole.length();
-    whole += icu::UnicodeString::fromUTF8(added);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> letters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (!letters || U_FAILURE(status)) return {};
-    letters->setText(whole);
-    // A cluster that began in what was kept and goes on into what is added is cut where the kept text ended.
-    int end = start;
-    for (int at = letters->following(start); at != icu::BreakIterator::DONE; at = letters->next()) {
-        if (whole.countChar32(start, at - start) > room) break;
-        end = at;
-    }
-    return {whole, start, end - start};
 }
 
 }  // namespace
@@ -53,7 +29,7 @@ void Keyboard::Insert(std::string_view text) {
     const auto length = static_cast<int>(engine::CodePointsIn(entry->text));
     if (length < kLongestText) {
         // Only added to, so that the text that the field was opened with stays as it was.
-        Fitting(entry->text, WithoutControls(text), kLongestText - length).toUTF8String(entry->text);
+        entry->text += LettersThatFit(entry->text, WithoutControls(text), kLongestText - length);
     }
     mComposition.clear();
 }

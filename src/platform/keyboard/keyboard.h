@@ -35,7 +35,8 @@ struct TextEntry {
 /// Text entry: a field over the game that takes one line.
 class Keyboard {
 public:
-    /// In code points; typing stops at the last whole letter, as the reader sees it, that fits.
+    /// In code points; typing stops at the last whole letter, as the reader sees it, that fits (`LettersThatFit`). A
+    /// name that the game reads back from its saves is held to the same limit by the same rule.
     static constexpr int kLongestText = 64;
 
     /// Shows the field, holding `text`, in place of any that is open. Dropping the result cancels the entry, and so

@@ -20,13 +20,14 @@ constexpr char32_t kSaraAm = 0x0e33;
 /// Taken from the Thai face, since the Korean ones lift it off the baseline.
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstMark = 0x0300;
-/// No real word stacks more on one letter.
+/// No real word stacks more on one letter. Further marks are drawn on their own, also within a word.
 constexpr std::size_t kLongestCluster = 4;
 /// The longest emoji in use, a family of four in skin tones, has 15 code points.
 constexpr std::size_t kLongestEmoji = 16;
 /// A word shaped whole is one picture in the glyph atlas; a longer one is cut into pieces, so that each fits a page of
 /// it at twice the size of the largest names.
 constexpr std::size_t kLongestWord = 10;
+static_assert(kLongestEmoji <= kLongestShaped && kLongestWord - 1 + kLongestCluster <= kLongestShaped);
 constexpr char32_t kZeroWidthNonJoiner = 0x200c;
 constexpr char32_t kZeroWidthJoiner = 0x200d;
 constexpr char32_t kKeycap = 0x20e3;
@@ -129,16 +130,20 @@ bool IsMark(char32_t letter) {
 
 /// The letters at the start of `text` that make a word of one script with their marks, or as much of a longer word
 /// as makes a piece of it; none where it starts with something else. The Arabic line that lengthens a word belongs to
-/// it.
+/// it. A letter brings no more marks into the word than it could carry outside one, so that no piece is long to shape.
 std::size_t WordLength(std::u32string_view text) {
     const UScriptCode script = ScriptOf(text[0]);
     if (!HasWords(script) || !Has(text[0], UCHAR_ALPHABETIC)) return 0;
     std::size_t length = 1;
+    // On the letter last taken.
+    std::size_t marks = 0;
     while (length < text.size()) {
         const char32_t letter = text[length];
         const bool mark = IsMark(letter);
+        if (mark && marks + 1 >= kLongestCluster) break;
         if (!mark && length >= kLongestWord) break;
         if (!mark && !(Has(letter, UCHAR_ALPHABETIC) && uscript_hasScript(static_cast<UChar32>(letter), script))) break;
+        marks = mark ? marks + 1 : 0;
         ++length;
     }
     return length;

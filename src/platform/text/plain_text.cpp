@@ -1,8 +1,11 @@
 #include "platform/text/plain_text.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/text/utf8.h"
 
@@ -36,6 +39,25 @@ std::string WithoutControls(std::string_view text) {
         if (IsKept(letter)) engine::AppendCodePoint(kept, letter);
     }
     return kept;
+}
+
+std::string LettersThatFit(std::string_view kept, std::string_view added, int room) {
+    icu::UnicodeString whole = icu::UnicodeString::fromUTF8(kept);
+    const int start = whole.length();
+    whole += icu::UnicodeString::fromUTF8(added);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> letters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (!letters || U_FAILURE(status)) return {};
+    letters->setText(whole);
+    int end = start;
+    for (int at = letters->following(start); at != icu::BreakIterator::DONE; at = letters->next()) {
+        if (whole.countChar32(start, at - start) > room) break;
+        end = at;
+    }
+    std::string fitting;
+    whole.tempSubStringBetween(start, end).toUTF8String(fitting);
+    return fitting;
 }
 
 std::string_view WithoutBlanksAround(std::string_view text) {

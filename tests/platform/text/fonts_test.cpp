@@ -87,6 +87,24 @@ TEST_F(RealFonts, AWordDrawnWholeFitsAPageOfTheAtlasHoweverLongItIs) {
     }
 }
 
+TEST_F(RealFonts, ARunOfMarksOfAnyLengthIsShapedInPiecesOfABoundedLength) {
+    constexpr std::size_t kMarks = 40'000;
+    const auto marked = [](std::u32string_view word, char32_t mark) {
+        return std::u32string(word) + std::u32string(kMarks, mark);
+    };
+    for (const std::u32string& text : {marked(U"Zoe", 0x0301), marked(U"محمد", 0x064e), marked(U"שלום", 0x05b8),
+                                       marked(U"ท", 0x0e48), marked(U"😀", 0xfe0f)}) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 12)));
+        std::size_t covered = 0;
+        for (const engine::Fonts::Cluster& cluster : fonts->Shape(text)) {
+            EXPECT_LE(static_cast<std::size_t>(cluster.length), kLongestShaped);
+            EXPECT_FALSE(cluster.missing);
+            covered += cluster.length;
+        }
+        EXPECT_EQ(covered, text.size());
+    }
+}
+
 TEST_F(RealFonts, AnArabicWordIsJoinedAndRightToLeftRunsAreTurnedRoundWithTheirNumbersAndLatinInOrder) {
     // Its letters all join, so no column of the word is left blank.
     const std::vector<engine::Fonts::Cluster> word = fonts->Shape(U"محمد");
