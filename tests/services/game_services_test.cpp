@@ -76,6 +76,12 @@ void Choose(Game& game, const char* request, const char* answer, int index = 0) 
     game.Frames(1);
 }
 
+/// From the settings; the load restarts the main stage.
+void LoadFirstSlot(Game& game) {
+    Choose(game, kLoad, "SavedGames.Pick");
+    game.WaitForScene(SceneName::Main);
+}
+
 bool IsWaiting(const Game& game) {
     return game.Shows(Word(TextId::CloudWaiting));
 }
@@ -118,8 +124,7 @@ TEST(CloudSave, ARunThatALoadCutsShortLeavesNoMarkOnTheRecord) {
     game.Attack(10);
 
     game.Press("Show(Option)");
-    Choose(game, kLoad, "SavedGames.Pick");
-    game.WaitForScene(SceneName::Main);
+    LoadFirstSlot(game);
     for (const auto& [key, value] : RecordEntries()) {
         EXPECT_EQ(value, saved.at(key)) << key;
     }
@@ -162,8 +167,7 @@ TEST(CloudSave, ImportsALegacyPayloadInItsOwnLanguage) {
     legacy.initPhoneLanguageType = Index(PhoneLanguage::Korea);
     PutSlot(game, WriteLegacyPayload(legacy));
 
-    Choose(game, kLoad, "SavedGames.Pick");
-    game.WaitForScene(SceneName::Main);
+    LoadFirstSlot(game);
     EXPECT_TRUE(game.Shows("777,000"));
     EXPECT_TRUE(game.Shows("쿠폰"));
 }
@@ -230,8 +234,7 @@ TEST(CloudSave, ASaveThatRunsOutOfSpaceSaysSoAndLeavesEverySlotAsItWas) {
             EXPECT_EQ(SavedGameFiles(game), before) << choice << " " << room;
         }
     }
-    Choose(game, kLoad, "SavedGames.Pick");
-    game.WaitForScene(SceneName::Main);
+    LoadFirstSlot(game);
     EXPECT_EQ(Record().gold, 5000);
 }
 
@@ -349,8 +352,7 @@ TEST(CloudSave, ASaveKilledWhileItsSlotIsReplacedInTwoStepsLeavesTheSlotWholeAnd
         const auto overwritten = SavedGameFiles(game);
         EXPECT_EQ(Paths(overwritten), Paths(kept));
         EXPECT_TRUE(NoneAlike(overwritten, kept));
-        Choose(game, kLoad, "SavedGames.Pick");
-        game.WaitForScene(SceneName::Main);
+        LoadFirstSlot(game);
         EXPECT_EQ(Record().gold, 9999);
     }
 }
